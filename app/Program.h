@@ -1,0 +1,17 @@
+#pragma once
+// The main block: unit start-up, the main window and the event loop, shutdown.
+
+#include <span>
+
+#include "app/UnitTable.h"
+#include "platform/Application.h"
+
+namespace Quillor2 {
+
+// Starts the units in order, creates Form1 hidden, shows it with the introduction in front,
+// runs the event loop until the window is closed, destroys the window and shuts the units down
+// in reverse. Returns 0. When a start-up section fails, the units started so far shut down,
+// the error goes to the error box and standard error, no window is created, and it returns 1.
+int RunProgram(platform::TApplication& application, std::span<const TUnit> units);
+
+}  // namespace Quillor2

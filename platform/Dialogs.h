@@ -1,0 +1,41 @@
+#pragma once
+// Modal boxes of the application, behind a seam.
+//
+// Library units (combo/, lib/) are plain C++ and reach the user only through these functions.
+// Tests install a hook that records the text instead of showing a box that someone must click away.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Receives the text of a box in place of showing it.
+using BoxHook = std::function<void(const std::string& text)>;
+
+// The simple modal message box: the text and an OK button; returns when the user has closed it.
+// Without a running application the text goes to standard error.
+void ShowMessage(const std::string& text);
+
+// The application's error box for an error that escaped an event handler.
+void ShowErrorBox(const std::string& text);
+
+// Replace the message box or the error box; an empty hook restores the real box.
+// Each returns the hook it replaced.
+BoxHook SetMessageBoxHook(BoxHook hook);
+BoxHook SetErrorBoxHook(BoxHook hook);
+
+// Installs a hook for the lifetime of a scope and puts the previous one back afterwards.
+class ScopedBoxHook {
+ public:
+  enum class Box { Message, Error };
+  ScopedBoxHook(Box box, BoxHook hook);
+  ~ScopedBoxHook();
+  ScopedBoxHook(const ScopedBoxHook&) = delete;
+  ScopedBoxHook& operator=(const ScopedBoxHook&) = delete;
+
+ private:
+  Box box_;
+  BoxHook previous_;
+};
+
+}  // namespace platform

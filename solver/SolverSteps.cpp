@@ -1,0 +1,221 @@
+#include "solver/SolverSteps.h"
+
+#include <memory>
+
+#include "combo/UcomboV2.h"
+#include "lib/MathsLib.h"
+#include "lib/TovanUtils.h"
+#include "platform/Format.h"
+#include "platform/StringList.h"
+
+namespace U_Quillor2 {
+namespace {
+
+// The letters V and X stand on no die and never enter an ALLOWED line.
+constexpr std::string_view DieLetters = "ABCDEFGHIJKLMNOPQRSTUWYZ";
+
+// Lines whose index has its low eight bits clear refresh the count label when deleted.
+constexpr int ProgressEvery = 256;
+
+// Every puzzle word has four letters, each on exactly one die.
+constexpr int LettersPerWord = 4;
+
+std::string_view ListedLetters(const std::string& letterLine) {
+  std::string_view line = letterLine;
+  return line.size() > LetterLinePrefix ? line.substr(LetterLinePrefix) : std::string_view{};
+}
+
+std::string LetterLine(char letter, std::string_view letters) {
+  std::string line{letter, ':'};
+  line += letters;
+  return line;
+}
+
+}  // namespace
+
+TLetterMask LetterMask(std::string_view text) {
+  TLetterMask mask = 0;
+  for (char c : text) {
+    const std::int64_t exponent = static_cast<unsigned char>(c) - 65;
+    mask |= static_cast<TLetterMask>(MathsLib::IntPower(2, exponent) & 0xFFFFFFFF);
+  }
+  return mask;
+}
+
+void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
+  platform::TUpdateScope batch(unShared);
+  unShared.Clear();
+  for (int n = 0; n < LetterCount; ++n) {
+    const char letter = static_cast<char>('A' + n);
+    std::string& entry = notAllowed[static_cast<std::size_t>(n)];
+    entry.clear();
+    for (std::string_view word : PuzzleWords) {
+      if (word.find(letter) == std::string_view::npos) continue;
+      for (char c : word) {
+        if (c != letter && entry.find(c) == std::string::npos) entry += c;
+      }
+    }
+  }
+  for (int n = 0; n < LetterCount; ++n) {
+    unShared.Add(LetterLine(static_cast<char>('A' + n), notAllowed[static_cast<std::size_t>(n)]));
+  }
+}
+
+void BuildAllowedLines(const TItemList& unShared, TItemList& shared) {
+  platform::TUpdateScope batch(shared);
+  shared.Clear();
+  for (int i = 0; i < unShared.Count(); ++i) {
+    const std::string& notAllowedLine = unShared.Strings(i);
+    std::string allowed;
+    for (char letter : DieLetters) {
+      if (notAllowedLine.find(letter) == std::string::npos) allowed += letter;
+    }
+    shared.Add(LetterLine(notAllowedLine.empty() ? ' ' : notAllowedLine[0], allowed));
+  }
+}
+
+std::vector<std::string> StartingWordOrder(const TItemList& words, const TItemList& shared) {
+  platform::TStringList keys;
+  keys.Assign(words);
+  for (int i = 0; i < keys.Count(); ++i) {
+    const std::string word = keys.Strings(i);
+    int sum = 0;
+    for (char c : word) {
+      sum += static_cast<int>(shared.Strings(LetterIndex(c)).size() - LetterLinePrefix);
+    }
+    keys.SetStrings(i, platform::Format("%2d%s", sum, word));
+  }
+  keys.Sort();
+  std::vector<std::string> order;
+  order.reserve(static_cast<std::size_t>(keys.Count()));
+  for (int i = 0; i < keys.Count(); ++i) {
+    const std::string& key = keys.Strings(i);
+    order.push_back(key.size() > 2 ? key.substr(2) : std::string{});
+  }
+  return order;
+}
+
+std::string AllowedLetters(const TItemList& shared, char letter) {
+  return std::string(ListedLetters(shared.Strings(LetterIndex(letter))));
+}
+
+void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet& combos,
+                   TItemList& die) {
+  // With fewer than five letters there is no choice of five; the generator would clamp the
+  // selection length and hand out positions that are not there.
+  if (allowed.size() < static_cast<std::size_t>(FurtherFaces)) return;
+  combos.Setup(FurtherFaces, static_cast<std::uint16_t>(allowed.size()),
+               UcomboV2::TComboKind::Combinations);
+  platform::TUpdateScope batch(die);
+  std::string line(1 + FurtherFaces, letter);
+  while (combos.GetNext()) {
+    for (int k = 1; k <= FurtherFaces; ++k) {
+      line[static_cast<std::size_t>(k)] = allowed[static_cast<std::size_t>(combos.Selected[k] - 1)];
+    }
+    auto identita = std::make_unique<TIdentita>();
+    identita->Mask = LetterMask(line);
+    die.AddObject(line, std::move(identita));
+  }
+}
+
+bool IsValidCombo(const std::string& combo, const TItemList& unShared) {
+  // Membership of the combo's letters, so "occurs anywhere in the combo" is one bit test.
+  std::array<bool, 256> inCombo{};
+  for (char c : combo) inCombo[static_cast<unsigned char>(c)] = true;
+  for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
+    for (char c : ListedLetters(unShared.Strings(LetterIndex(combo[p])))) {
+      if (inCombo[static_cast<unsigned char>(c)]) return false;
+    }
+  }
+  return true;
+}
+
+void PruneDieList(TItemList& die, const TItemList& unShared,
+                  const std::function<void(int linesLeft)>& progress) {
+  platform::TUpdateScope batch(die);
+  for (int i = die.Count() - 1; i >= 0; --i) {
+    if (IsValidCombo(die.Strings(i), unShared)) continue;
+    die.Delete(i);
+    if (i % ProgressEvery == 0 && progress) progress(die.Count());
+  }
+}
+
+bool CanThrowAllWords(const std::array<std::string, DieCount>& combos, const TItemList& words) {
+  bool result = true;
+  for (int w = 0; w < words.Count(); ++w) {
+    const std::string& word = words.Strings(w);
+    int hits = 0;
+    for (char c : word) {
+      for (const std::string& combo : combos) {
+        if (combo.find(c) != std::string::npos) ++hits;
+      }
+    }
+    if (hits != LettersPerWord) result = false;
+  }
+  return result;
+}
+
+namespace {
+
+// The masks of a die list, read once through the lines' objects.
+std::vector<TLetterMask> MasksOf(const TItemList& die) {
+  std::vector<TLetterMask> masks(static_cast<std::size_t>(die.Count()));
+  for (int i = 0; i < die.Count(); ++i) {
+    const auto* identita = dynamic_cast<const TIdentita*>(die.Objects(i));
+    masks[static_cast<std::size_t>(i)] = identita != nullptr ? identita->Mask : 0;
+  }
+  return masks;
+}
+
+void WriteListing(const std::array<const TItemList*, DieCount>& dice,
+                  const std::array<int, DieCount>& chosen, TItemList& listing) {
+  platform::TUpdateScope batch(listing);
+  for (int d = 0; d < DieCount; ++d) {
+    const int line = chosen[static_cast<std::size_t>(d)];
+    listing.Add(platform::Format("%s (Combo #%d)", dice[static_cast<std::size_t>(d)]->Strings(line),
+                                 line + 1));
+  }
+  listing.Add("");
+  listing.Add("Solution with sorted face letters");
+  for (int j = 0; j < DieCount; ++j) {
+    const std::string& line = listing.Strings(j);
+    std::string faces = line.substr(0, 1 + FurtherFaces);
+    TovanUtils::SortLetters(faces);
+    listing.Add(faces + line.substr(std::min(line.size(), faces.size())));
+  }
+}
+
+}  // namespace
+
+bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TItemList& words,
+                  TItemList& listing) {
+  const std::vector<TLetterMask> m1 = MasksOf(*dice[0]);
+  const std::vector<TLetterMask> m2 = MasksOf(*dice[1]);
+  const std::vector<TLetterMask> m3 = MasksOf(*dice[2]);
+  const std::vector<TLetterMask> m4 = MasksOf(*dice[3]);
+  for (std::size_t i1 = 0; i1 < m1.size(); ++i1) {
+    for (std::size_t i2 = 0; i2 < m2.size(); ++i2) {
+      if ((m1[i1] & m2[i2]) != 0) continue;
+      const TLetterMask m12 = m1[i1] | m2[i2];
+      for (std::size_t i3 = 0; i3 < m3.size(); ++i3) {
+        if ((m12 & m3[i3]) != 0) continue;
+        const TLetterMask m123 = m12 | m3[i3];
+        for (std::size_t i4 = 0; i4 < m4.size(); ++i4) {
+          if ((m123 & m4[i4]) != 0 || (m123 | m4[i4]) != AllLettersMask) continue;
+          const std::array<int, DieCount> chosen = {static_cast<int>(i1), static_cast<int>(i2),
+                                                    static_cast<int>(i3), static_cast<int>(i4)};
+          const std::array<std::string, DieCount> texts = {
+              dice[0]->Strings(chosen[0]), dice[1]->Strings(chosen[1]),
+              dice[2]->Strings(chosen[2]), dice[3]->Strings(chosen[3])};
+          if (CanThrowAllWords(texts, words)) {
+            WriteListing(dice, chosen, listing);
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace U_Quillor2

@@ -1,0 +1,346 @@
+#include "solver/U_Quillor2.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "combo/UcomboV2.h"
+#include "lib/TovanUtils.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Format.h"
+#include "solver/IntroductionText.h"
+
+namespace U_Quillor2 {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QColor PaleYellow(255, 255, 221);
+const QColor Blue(0, 0, 255);
+
+constexpr int WindowLeft = 505;
+constexpr int WindowTop = 206;
+constexpr int ClientWidth = 1234;
+constexpr int ClientHeight = 691;
+constexpr int FooterHeight = 23;
+
+const char* const OriginalCaption = "Original";
+const char* const PrunedCaption = "Pruned";
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// A control placed at its design position and size inside its parent.
+template <typename Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return Named(widget, name);
+}
+
+platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
+                            int height, const char* caption,
+                            platform::TLabel::Sizing sizing = platform::TLabel::Sizing::AutoSize,
+                            bool wordWrap = false) {
+  auto* label = Placed(new platform::TLabel(parent, "", sizing, wordWrap), name, left, top, width,
+                       height);
+  label->SetCaption(caption);
+  return label;
+}
+
+platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
+                              const char* caption) {
+  auto* label = MakeLabel(parent, name, left, top, width, 17, "");
+  label->setFont(platform::PixelFont("Tahoma", 14, true));
+  label->SetBackground(PaleYellow);
+  label->SetCaption(caption);
+  return label;
+}
+
+platform::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int top, int width,
+                                int height, const char* accessibleName) {
+  auto* list = Placed(new platform::TListBox(parent), name, left, top, width, height);
+  list->setAccessibleName(QString::fromLatin1(accessibleName));
+  return list;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
+                        int height, const char* caption) {
+  auto* button = Placed(new QPushButton(QString::fromLatin1(caption), parent), name, left, top,
+                        width, height);
+  button->setFont(platform::PixelFont("Tahoma", 14, true));
+  button->setAutoDefault(false);
+  return button;
+}
+
+// Disables the controls that start a step while step 2 lets pending events run, so a click or
+// a word change that arrives meanwhile cannot interleave with it; puts back their enabled
+// state and the keyboard focus afterwards, also when the step fails.
+class StepInputLock {
+ public:
+  explicit StepInputLock(std::initializer_list<QWidget*> controls) : focus_(QApplication::focusWidget()) {
+    for (QWidget* control : controls) {
+      saved_.emplace_back(control, control->isEnabled());
+      control->setEnabled(false);
+    }
+  }
+  ~StepInputLock() {
+    for (auto& [control, enabled] : saved_) control->setEnabled(enabled);
+    if (focus_ != nullptr && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus();
+  }
+  StepInputLock(const StepInputLock&) = delete;
+  StepInputLock& operator=(const StepInputLock&) = delete;
+
+ private:
+  std::vector<std::pair<QWidget*, bool>> saved_;
+  QPointer<QWidget> focus_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
+  setObjectName("Form1");
+  setWindowTitle("Quillor Version 2.0");
+  setFont(platform::PixelFont("Tahoma", 14));
+  move(WindowLeft, WindowTop);
+  resize(ClientWidth, ClientHeight);
+  CreateControls();
+  WireHandlers();
+}
+
+// The controls are created in tab order within each parent, so the focus chain that Qt builds
+// from creation order is the window's tab order.
+void TForm1::CreateControls() {
+  using Sizing = platform::TLabel::Sizing;
+
+  StaticText1 = Named(new QLabel(this), "StaticText1");
+  StaticText1->setTextFormat(Qt::PlainText);
+  StaticText1->setText(QString::fromUtf8("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setFont(platform::PixelFont("Arial", 17, false, true));
+  StaticText1->setFixedHeight(FooterHeight);
+  StaticText1->setAutoFillBackground(true);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  StaticText1->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette p = StaticText1->palette();
+    p.setColor(QPalette::WindowText, Blue);
+    StaticText1->setPalette(p);
+  }
+
+  PageControl1 = Named(new platform::TPageControl(this), "PageControl1");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PageControl1, 1);
+  layout->addWidget(StaticText1);
+
+  TabSheet1 = Named(new QWidget, "TabSheet1");
+  PageControl1->addTab(TabSheet1, "  Introduction  ");
+  Memo2 = Named(new platform::TMemo(TabSheet1), "Memo2");
+  Memo2->setAccessibleName("Introduction");
+  Memo2->setFont(platform::PixelFont("Arial", 20));
+  {
+    QPalette p = Memo2->palette();
+    p.setColor(QPalette::Base, PaleYellow);
+    Memo2->setPalette(p);
+  }
+  Memo2->SetWordWrap(true);
+  Memo2->SetText(IntroductionText());
+  auto* introLayout = new QVBoxLayout(TabSheet1);
+  introLayout->setContentsMargins(0, 0, 0, 0);
+  introLayout->addWidget(Memo2);
+
+  TabSheet2 = Named(new QWidget, "TabSheet2");
+  PageControl1->addTab(TabSheet2, "  The Solver");
+  QWidget* page = TabSheet2;
+
+  Label1 = MakeLabel(page, "Label1", 619, 326, 44, 17, "Original");
+  Label2 = MakeLabel(page, "Label2", 755, 323, 44, 17, "Original");
+  Label3 = MakeLabel(page, "Label3", 619, 504, 44, 17, "Original");
+  Label4 = MakeLabel(page, "Label4", 755, 504, 44, 17, "Original");
+  Label5 = MakeLabel(page, "Label5", 683, 326, 48, 17, "Cleaned");
+  Label6 = MakeLabel(page, "Label6", 819, 323, 48, 17, "Cleaned");
+  Label7 = MakeLabel(page, "Label7", 683, 504, 48, 17, "Cleaned");
+  Label8 = MakeLabel(page, "Label8", 817, 504, 48, 17, "Cleaned");
+  Label12 = MakeHeading(page, "Label12", 608, 58, 463,
+                        "2. Make combinations of possible letters per die using ALLOWED list");
+  Label13 = MakeHeading(page, "Label13", 608, 101, 406,
+                        "3. Delete not allowed combinations with NOT ALLOWED list");
+  Label14 = MakeLabel(page, "Label14", 157, 15, 153, 34, "NOT Allowed on same die as index letter",
+                      Sizing::AutoSize, true);
+  Label15 = MakeLabel(page, "Label15", 361, 15, 141, 34, "ALLOWED on same die as index ketter",
+                      Sizing::AutoSize, true);
+  Label16 = MakeHeading(page, "Label16", 608, 21, 431,
+                        "1. Select a word for initial dice assignment (quickest listed first)");
+  Label17 = MakeLabel(page, "Label17", 120, 520, 217, 33,
+                      "First letter= index, Following letters are NOT allowed on the same die",
+                      Sizing::Fixed, true);
+  Label10 = MakeLabel(page, "Label10", 360, 520, 217, 33,
+                      "First letter= index, Following letters are allowed on the same die",
+                      Sizing::Fixed, true);
+  Label11 = MakeLabel(page, "Label11", 638, 182, 66, 17, "Die 1 faces");
+  Label19 = MakeLabel(page, "Label19", 640, 360, 66, 17, "Die 3 faces");
+  Label20 = MakeLabel(page, "Label20", 776, 360, 66, 17, "Die 4 faces");
+  Label9 = MakeLabel(page, "Label9", 776, 182, 66, 17, "Die 2 faces");
+  Label21 = MakeHeading(page, "Label21", 608, 149, 476,
+                        "4. Find the set of four die face letters covering all letters in the words ");
+  Label22 = MakeLabel(page, "Label22", 21, 18, 81, 34, "Words to be cast", Sizing::AutoSize, true);
+  Label23 = MakeLabel(page, "Label23", 1040, 438, 40, 17, "Timing");
+  Label24 = MakeLabel(page, "Label24", 1024, 182, 53, 17, "Solution ");
+
+  WordListBox = MakeListBox(page, "WordListBox", 21, 55, 106, 295, "Words to be cast");
+  UnSharedListBox = MakeListBox(page, "UnSharedListBox", 146, 56, 180, 457,
+                                "Letters NOT allowed on the same die as the index letter");
+  SharedListBox = MakeListBox(page, "SharedListBox", 353, 56, 232, 457,
+                              "Letters allowed on the same die as the index letter");
+  ListBox4 = MakeListBox(page, "ListBox4", 619, 199, 104, 127, "Die 1 faces");
+  ListBox5 = MakeListBox(page, "ListBox5", 755, 199, 104, 127, "Die 2 faces");
+  ListBox6 = MakeListBox(page, "ListBox6", 621, 377, 104, 127, "Die 3 faces");
+  ListBox7 = MakeListBox(page, "ListBox7", 757, 377, 104, 127, "Die 4 faces");
+  FindDiceBtn = MakeButton(page, "FindDiceBtn", 1087, 137, 114, 33, "Find Solution");
+  ListBox8 = MakeListBox(page, "ListBox8", 944, 199, 257, 226, "Solution");
+  ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, "Combinations");
+  PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, "Clean");
+  ComboBox1 = Placed(new platform::TComboBox(page), "ComboBox1", 1087, 17, 116, 25);
+  ComboBox1->setFont(platform::PixelFont("Tahoma", 14, true));
+  ComboBox1->setAccessibleName("Starting word");
+  Memo1 = Placed(new platform::TMemo(page), "Memo1", 952, 463, 249, 161);
+  Memo1->setAccessibleName("Timing");
+  Memo1->SetWordWrap(true);
+
+  PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::WireHandlers() {
+  const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)()) {
+    connect(control, signal, this, [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
+  };
+  wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
+  wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);
+  wire(PruneBtn, &QPushButton::clicked, &TForm1::PruneBtnClick);
+  wire(FindDiceBtn, &QPushButton::clicked, &TForm1::FindDiceBtnClick);
+}
+
+std::array<platform::TListBox*, DieCount> TForm1::DieLists() const {
+  return {ListBox4, ListBox5, ListBox6, ListBox7};
+}
+
+std::array<platform::TLabel*, DieCount> TForm1::OriginalCountLabels() const {
+  return {Label1, Label2, Label3, Label4};
+}
+
+std::array<platform::TLabel*, DieCount> TForm1::CleanedCountLabels() const {
+  return {Label5, Label6, Label7, Label8};
+}
+
+void TForm1::FormShow() {
+  WordListBox->Items().Clear();
+  {
+    platform::TUpdateScope batch(WordListBox->Items());
+    for (std::string_view word : PuzzleWords) WordListBox->Items().Add(std::string(word));
+  }
+  BuildNotAllowedList();
+  BuildAllowedList();
+  ComboBox1->Clear();
+  for (const std::string& word : StartingWordOrder(WordListBox->Items(), SharedListBox->Items())) {
+    ComboBox1->AddItem(word);
+  }
+  ComboBox1->setCurrentIndex(-1);
+  ComboBtn->setEnabled(false);
+  PruneBtn->setEnabled(false);
+  FindDiceBtn->setEnabled(false);
+}
+
+void TForm1::DoShow() {
+  platform::RunGuarded([this] { FormShow(); });
+}
+
+void TForm1::DoActivate() {
+  platform::RunGuarded([this] { FormActivate(); });
+}
+
+void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
+
+void TForm1::BuildNotAllowedList() { BuildNotAllowedLines(NotAllowed, UnSharedListBox->Items()); }
+
+void TForm1::BuildAllowedList() { BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items()); }
+
+void TForm1::ComboBox1Change() {
+  Memo1->Clear();
+  for (platform::TListBox* list : {ListBox4, ListBox5, ListBox6, ListBox7, ListBox8}) {
+    list->Items().Clear();
+  }
+  for (platform::TLabel* label : OriginalCountLabels()) label->SetCaption(OriginalCaption);
+  for (platform::TLabel* label : CleanedCountLabels()) label->SetCaption(PrunedCaption);
+  ComboBtn->setEnabled(true);
+  PruneBtn->setEnabled(false);
+  FindDiceBtn->setEnabled(false);
+}
+
+void TForm1::ComboBtnClick() {
+  ComboBox1Change();
+  {
+    StepInputLock lock{ComboBox1, ComboBtn, PruneBtn, FindDiceBtn};
+    MakeCombinations();
+  }
+  PruneBtn->setEnabled(true);
+}
+
+void TForm1::MakeCombinations() {
+  platform::TWaitCursor wait;
+  StartTime = platform::Now();
+  const auto dice = DieLists();
+  for (std::size_t d = 0; d < dice.size(); ++d) {
+    // The word and the ALLOWED line are read from the controls afresh for every die.
+    const char letter = ComboBox1->Text().at(d);
+    MakeDieCombos(letter, AllowedLetters(SharedListBox->Items(), letter), *UcomboV2::Combos,
+                  dice[d]->Items());
+    platform::ProcessMessages();
+  }
+  ShowElapsedTime("Generate combinations", StartTime);
+  platform::ProcessMessages();
+  wait.Restore();
+  const auto labels = OriginalCountLabels();
+  for (std::size_t d = 0; d < dice.size(); ++d) {
+    labels[d]->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
+  }
+}
+
+void TForm1::PruneBtnClick() {
+  platform::TWaitCursor wait;
+  StartTime = platform::Now();
+  const auto dice = DieLists();
+  const auto labels = CleanedCountLabels();
+  for (std::size_t d = 0; d < dice.size(); ++d) {
+    platform::TLabel* label = labels[d];
+    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label](int linesLeft) {
+      label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
+    });
+    label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
+  }
+  ShowElapsedTime("Purge invalid combos", StartTime);
+  FindDiceBtn->setEnabled(true);
+  wait.Restore();
+}
+
+void TForm1::FindDiceBtnClick() {
+  ListBox8->Items().Clear();
+  platform::TWaitCursor wait;
+  StartTime = platform::Now();
+  FindSolution({&ListBox4->Items(), &ListBox5->Items(), &ListBox6->Items(), &ListBox7->Items()},
+               WordListBox->Items(), ListBox8->Items());
+  ShowElapsedTime("Time to find solution", StartTime);
+  wait.Restore();
+}
+
+void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {
+  const double seconds = (platform::Now() - startTime) * platform::SecondsPerDay;
+  Memo1->AddLine(platform::Format("%s  %.1f seconds", message, seconds));
+}
+
+}  // namespace U_Quillor2

@@ -1,0 +1,2 @@
+quillor_add_qtest(tst_SolverSteps LIBS quillor_solver)
+quillor_add_qtest(tst_TForm1 LIBS quillor_solver)

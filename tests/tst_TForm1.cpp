@@ -1,0 +1,387 @@
+// The main window on the offscreen platform: its control tree, tab order, the page flow and the
+// button state table, the steps through real clicks, and what a person can do to it.
+
+#include <QAbstractButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "combo/UcomboV2.h"
+#include "lib/TovanUtils.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "solver/IntroductionText.h"
+#include "solver/U_Quillor2.h"
+
+using U_Quillor2::TForm1;
+
+namespace {
+
+std::vector<std::string> Lines(const platform::TListBox* list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->Items().Count(); ++i) lines.push_back(list->Items().Strings(i));
+  return lines;
+}
+
+std::vector<std::string> Captions(std::initializer_list<platform::TLabel*> labels) {
+  std::vector<std::string> captions;
+  for (auto* label : labels) captions.push_back(label->Caption());
+  return captions;
+}
+
+std::unique_ptr<TForm1> ShownForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window did not become active");
+  return form;
+}
+
+// Picks a starting word as a person does: the entry is chosen and the change reported.
+void Pick(TForm1& form, const QString& word) {
+  const int index = form.ComboBox1->findText(word);
+  QVERIFY(index >= 0);
+  form.ComboBox1->setCurrentIndex(index);
+  emit form.ComboBox1->activated(index);
+}
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+struct Buttons {
+  bool combo, prune, find;
+  bool operator==(const Buttons&) const = default;
+};
+Buttons StateOf(const TForm1& form) {
+  return {form.ComboBtn->isEnabled(), form.PruneBtn->isEnabled(), form.FindDiceBtn->isEnabled()};
+}
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const Buttons& b) {
+  return qstrdup(QByteArray("{") + (b.combo ? "on" : "off") + ", " + (b.prune ? "on" : "off") +
+                 ", " + (b.find ? "on" : "off") + "}");
+}
+}  // namespace QTest
+
+class TestTForm1 : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlTree_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("sizeFixed");  // auto-sized labels fit their caption instead
+    QTest::addColumn<QString>("caption");
+    struct Row {
+      const char* name;
+      const char* kind;
+      QRect geometry;
+      bool fixed;
+      const char* caption;
+    };
+    const Row rows[] = {
+        {"Label1", "QLabel", {619, 326, 44, 17}, false, "Original"},
+        {"Label2", "QLabel", {755, 323, 44, 17}, false, "Original"},
+        {"Label3", "QLabel", {619, 504, 44, 17}, false, "Original"},
+        {"Label4", "QLabel", {755, 504, 44, 17}, false, "Original"},
+        {"Label5", "QLabel", {683, 326, 48, 17}, false, "Cleaned"},
+        {"Label6", "QLabel", {819, 323, 48, 17}, false, "Cleaned"},
+        {"Label7", "QLabel", {683, 504, 48, 17}, false, "Cleaned"},
+        {"Label8", "QLabel", {817, 504, 48, 17}, false, "Cleaned"},
+        {"Label12", "QLabel", {608, 58, 463, 17}, false,
+         "2. Make combinations of possible letters per die using ALLOWED list"},
+        {"Label13", "QLabel", {608, 101, 406, 17}, false,
+         "3. Delete not allowed combinations with NOT ALLOWED list"},
+        {"Label14", "QLabel", {157, 15, 153, 34}, false,
+         "NOT Allowed on same die as index letter"},
+        {"Label15", "QLabel", {361, 15, 141, 34}, false,
+         "ALLOWED on same die as index ketter"},
+        {"Label16", "QLabel", {608, 21, 431, 17}, false,
+         "1. Select a word for initial dice assignment (quickest listed first)"},
+        {"Label17", "QLabel", {120, 520, 217, 33}, true,
+         "First letter= index, Following letters are NOT allowed on the same die"},
+        {"Label10", "QLabel", {360, 520, 217, 33}, true,
+         "First letter= index, Following letters are allowed on the same die"},
+        {"Label11", "QLabel", {638, 182, 66, 17}, false, "Die 1 faces"},
+        {"Label19", "QLabel", {640, 360, 66, 17}, false, "Die 3 faces"},
+        {"Label20", "QLabel", {776, 360, 66, 17}, false, "Die 4 faces"},
+        {"Label9", "QLabel", {776, 182, 66, 17}, false, "Die 2 faces"},
+        {"Label21", "QLabel", {608, 149, 476, 17}, false,
+         "4. Find the set of four die face letters covering all letters in the words "},
+        {"Label22", "QLabel", {21, 18, 81, 34}, false, "Words to be cast"},
+        {"Label23", "QLabel", {1040, 438, 40, 17}, false, "Timing"},
+        {"Label24", "QLabel", {1024, 182, 53, 17}, false, "Solution "},
+        {"WordListBox", "QListView", {21, 55, 106, 295}, true, ""},
+        {"UnSharedListBox", "QListView", {146, 56, 180, 457}, true, ""},
+        {"SharedListBox", "QListView", {353, 56, 232, 457}, true, ""},
+        {"ListBox4", "QListView", {619, 199, 104, 127}, true, ""},
+        {"ListBox5", "QListView", {755, 199, 104, 127}, true, ""},
+        {"ListBox6", "QListView", {621, 377, 104, 127}, true, ""},
+        {"ListBox7", "QListView", {757, 377, 104, 127}, true, ""},
+        {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "Find Solution"},
+        {"ListBox8", "QListView", {944, 199, 257, 226}, true, ""},
+        {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "Combinations"},
+        {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "Clean"},
+        {"ComboBox1", "QComboBox", {1087, 17, 116, 25}, true, ""},
+        {"Memo1", "QPlainTextEdit", {952, 463, 249, 161}, true, ""},
+    };
+    for (const Row& r : rows) {
+      QTest::addRow("%s", r.name) << r.name << r.kind << r.geometry << r.fixed << r.caption;
+    }
+  }
+  // Every control of the solver page: its name, kind, place, size and caption.
+  void controlTree() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, sizeFixed);
+    QFETCH(QString, caption);
+    TForm1 form;
+    auto* control = form.TabSheet2->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString(control->metaObject()->className()), kind);
+    QVERIFY(kind != "QLabel" || dynamic_cast<platform::TLabel*>(control));
+    QVERIFY(kind != "QListView" || dynamic_cast<platform::TListBox*>(control));
+    QVERIFY(kind != "QComboBox" || dynamic_cast<platform::TComboBox*>(control));
+    QVERIFY(kind != "QPlainTextEdit" || dynamic_cast<platform::TMemo*>(control));
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (sizeFixed) QCOMPARE(control->size(), geometry.size());
+    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
+    // Controls a person reads have names that a screen reader can say.
+    if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control)) {
+      QVERIFY(!control->accessibleName().isEmpty());
+    }
+  }
+
+  void windowPagesAndFooter() {
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QString("Quillor Version 2.0"));
+    QCOMPARE(form.size(), QSize(1234, 691));
+    QCOMPARE(form.PageControl1->count(), 2);
+    QCOMPARE(form.PageControl1->tabText(0), QString("  Introduction  "));
+    QCOMPARE(form.PageControl1->tabText(1), QString("  The Solver"));
+    QCOMPARE(form.PageControl1->widget(0), form.TabSheet1);
+    QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+    form.show();
+    QCOMPARE(form.StaticText1->geometry(), QRect(0, 668, 1234, 23));
+    QCOMPARE(form.PageControl1->geometry(), QRect(0, 0, 1234, 668));
+    QCOMPARE(form.StaticText1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.StaticText1->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(form.StaticText1->font().underline());
+    QCOMPARE(form.Memo2->parentWidget(), form.TabSheet1);
+    QCOMPARE(form.Memo2->geometry(), form.TabSheet1->rect());
+  }
+
+  // After start: words and letter lists filled, starting words in order, no word, steps off,
+  // the introduction reflowed into five paragraphs.
+  void afterStart() {
+    const auto form = ShownForm();
+    QCOMPARE(form->WordListBox->Items().Count(), 16);
+    QCOMPARE(form->UnSharedListBox->Items().Strings(4), std::string("E:BITRWFLHMUAGKZO"));
+    QCOMPARE(form->SharedListBox->Items().Strings(4), std::string("E:CDJNPQSY"));
+    QCOMPARE(form->ComboBox1->count(), 16);
+    QCOMPARE(form->ComboBox1->itemText(0), QString("TILE"));
+    QCOMPARE(form->ComboBox1->itemText(15), QString("NIGH"));
+    QCOMPARE(form->ComboBox1->currentIndex(), -1);
+    QCOMPARE(form->ComboBox1->Text(), std::string());
+    QVERIFY(!form->ComboBox1->isEditable());
+    QCOMPARE(StateOf(*form), (Buttons{false, false, false}));
+    QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+
+    const std::string intro = form->Memo2->GetText();
+    QCOMPARE(intro, TovanUtils::ReflowText(U_Quillor2::IntroductionText()));
+    QVERIFY(intro.ends_with("\r\n\r\n "));
+    int paragraphs = 0;
+    for (std::size_t at = 0; (at = intro.find("\r\n\r\n", at)) != std::string::npos; at += 4) ++paragraphs;
+    QCOMPARE(paragraphs, 5);  // four between the five paragraphs, one after the last
+    QVERIFY(form->Memo2->WordWrap());
+  }
+
+  void tabOrder() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->tabBar()->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 11; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      visited << (focus == form->PageControl1->tabBar() ? QString("selector") : focus->objectName());
+    }
+    QCOMPARE(visited, (QStringList{"WordListBox", "UnSharedListBox", "SharedListBox", "ListBox4",
+                                   "ListBox5", "ListBox6", "ListBox7", "ListBox8", "ComboBox1",
+                                   "Memo1", "selector"}));
+  }
+
+  // The whole run for TILE through clicks, with the button state table along the way.
+  void solvingRunAndButtonStates() {
+    const auto form = ShownForm();
+    Click(form->ComboBtn);  // disabled: nothing happens
+    Click(form->FindDiceBtn);
+    QCOMPARE(form->Memo1->LineCount(), 0);
+    QCOMPARE(form->ListBox4->Items().Count(), 0);
+
+    Pick(*form, "TILE");
+    QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
+    QCOMPARE(Captions({form->Label1, form->Label5}), (std::vector<std::string>{"Original", "Pruned"}));
+
+    Click(form->ComboBtn);
+    QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
+    QCOMPARE(Captions({form->Label1, form->Label2, form->Label3, form->Label4}),
+             (std::vector<std::string>{"462", "1287", "1287", "56"}));
+    QCOMPARE(form->ListBox4->Items().Strings(0), std::string("TACFGH"));
+    QCOMPARE(form->ListBox4->model()->rowCount(), 462);
+
+    Click(form->PruneBtn);
+    QCOMPARE(StateOf(*form), (Buttons{true, true, true}));
+    QCOMPARE(Captions({form->Label5, form->Label6, form->Label7, form->Label8}),
+             (std::vector<std::string>{"20", "62", "97", "9"}));
+    QCOMPARE(form->ListBox6->model()->rowCount(), 97);
+
+    Click(form->FindDiceBtn);
+    QCOMPARE(StateOf(*form), (Buttons{true, true, true}));
+    QCOMPARE(Lines(form->ListBox8).at(0), std::string("TAHJWZ (Combo #6)"));
+    QCOMPARE(Lines(form->ListBox8).at(9), std::string("DENPQY (Combo #8)"));
+    QCOMPARE(form->Memo1->LineCount(), 3);
+    const char* messages[] = {"Generate combinations", "Purge invalid combos", "Time to find solution"};
+    for (int i = 0; i < 3; ++i) {
+      const QString line = QString::fromStdString(form->Memo1->Line(i));
+      QVERIFY2(QRegularExpression(QString("^%1  \\d+\\.\\d seconds$").arg(messages[i])).match(line).hasMatch(),
+               qPrintable(line));
+    }
+    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+
+    // A new word throws the run away.
+    Pick(*form, "NIGH");
+    QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
+    for (auto* list : {form->ListBox4, form->ListBox5, form->ListBox6, form->ListBox7, form->ListBox8}) {
+      QCOMPARE(list->Items().Count(), 0);
+    }
+    QCOMPARE(form->Memo1->LineCount(), 0);
+    QCOMPARE(Captions({form->Label1, form->Label4, form->Label5, form->Label8}),
+             (std::vector<std::string>{"Original", "Original", "Pruned", "Pruned"}));
+  }
+
+  void repeatedClicks() {
+    const auto form = ShownForm();
+    Pick(*form, "CLAY");
+    Click(form->ComboBtn);
+    Click(form->ComboBtn);  // starts over, not doubled
+    QCOMPARE(Captions({form->Label1, form->Label2, form->Label3, form->Label4}),
+             (std::vector<std::string>{"15504", "1287", "6188", "6188"}));
+    QCOMPARE(form->ListBox4->Items().Count(), 15504);
+    QCOMPARE(form->Memo1->LineCount(), 1);
+    Click(form->PruneBtn);
+    const auto cleaned = Captions({form->Label5, form->Label6, form->Label7, form->Label8});
+    Click(form->PruneBtn);  // deletes nothing more
+    QCOMPARE(Captions({form->Label5, form->Label6, form->Label7, form->Label8}), cleaned);
+    QCOMPARE(form->Memo1->LineCount(), 3);
+    Click(form->FindDiceBtn);
+    const auto listing = Lines(form->ListBox8);
+    QCOMPARE(listing.at(0), std::string("CFIMRS (Combo #493)"));
+    Click(form->FindDiceBtn);  // rebuilds the same listing
+    QCOMPARE(Lines(form->ListBox8), listing);
+    QCOMPARE(form->Memo1->LineCount(), 5);
+  }
+
+  // Clicks and a word change that arrive while step 2 lets events run are held back.
+  void inputDuringCombinationsIsHeldBack() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    Pick(*form, "TILE");
+    int deliveries = 0;
+    bool lockedMeanwhile = true;
+    std::function<void()> meddle = [&] {
+      if (form->ListBox7->Items().Count() > 0) return;  // step 2 is over
+      ++deliveries;
+      lockedMeanwhile = lockedMeanwhile && !form->ComboBtn->isEnabled() &&
+                        !form->ComboBox1->isEnabled() && !form->PruneBtn->isEnabled();
+      Click(form->ComboBtn);
+      form->ComboBox1->setFocus();
+      QTest::keyClick(form->ComboBox1, Qt::Key_Down);
+      QTimer::singleShot(0, meddle);
+    };
+    QTimer::singleShot(0, meddle);
+    Click(form->ComboBtn);
+    QVERIFY(deliveries >= 1);
+    QVERIFY(lockedMeanwhile);
+    QCOMPARE(form->ComboBox1->Text(), std::string("TILE"));
+    QCOMPARE(Captions({form->Label1, form->Label2, form->Label3, form->Label4}),
+             (std::vector<std::string>{"462", "1287", "1287", "56"}));
+    QCOMPARE(form->ListBox4->Items().Count(), 462);
+    QCOMPARE(form->Memo1->LineCount(), 1);
+    QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
+    QVERIFY(form->ComboBox1->isEnabled());
+  }
+
+  // An error inside a step shows the error box; the cursor comes back and the window goes on.
+  void anErrorInAStepShowsTheErrorBox() {
+    const auto form = ShownForm();
+    std::vector<std::string> errors;
+    platform::ScopedBoxHook hook(platform::ScopedBoxHook::Box::Error,
+                                 [&](const std::string& text) { errors.push_back(text); });
+    Pick(*form, "TILE");
+    form->SharedListBox->Items().Clear();  // the ALLOWED lines are gone
+    Click(form->ComboBtn);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(errors[0]).contains("out of bounds"), errors[0].c_str());
+    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+    QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
+    QVERIFY(form->ComboBox1->isEnabled());
+
+    form->BuildAllowedList();
+    Click(form->ComboBtn);
+    QCOMPARE(form->ListBox4->Items().Count(), 462);
+    QCOMPARE(errors.size(), std::size_t{1});
+  }
+
+  // The introduction is reflowed once; what a person types stays as typed.
+  void introductionIsReflowedOnlyOnce() {
+    const auto form = ShownForm();
+    form->Memo2->setFocus();
+    form->Memo2->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(form->Memo2, "Hello");
+    QTest::keyClick(form->Memo2, Qt::Key_Return);
+    const std::string typed = form->Memo2->GetText();
+    QVERIFY(typed.starts_with("Hello\r\n"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->Memo2->GetText(), typed);
+  }
+
+  // Resizing to a sliver or to a large size keeps the footer at the bottom and the lists intact.
+  void resizingNeverBreaksTheWindow() {
+    const auto form = ShownForm();
+    const auto unShared = Lines(form->UnSharedListBox);
+    const auto shared = Lines(form->SharedListBox);
+    for (const QSize size : {QSize(1, 1), QSize(3000, 2000), QSize(1234, 691)}) {
+      form->resize(size);
+      form->PageControl1->setCurrentIndex(1 - form->PageControl1->currentIndex());
+      QApplication::processEvents();
+      QCOMPARE(form->StaticText1->geometry().bottom(), form->height() - 1);
+      QCOMPARE(form->StaticText1->width(), form->width());
+      QCOMPARE(form->ListBox8->geometry(), QRect(944, 199, 257, 226));
+    }
+    QCOMPARE(Lines(form->UnSharedListBox), unShared);
+    QCOMPARE(Lines(form->SharedListBox), shared);
+  }
+};
+
+int main(int argc, char** argv) {
+  platform::TApplication application(argc, argv);
+  platform::InstallFontFallbacks();
+  UcomboV2::Initialization();
+  TestTForm1 test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TForm1.moc"
