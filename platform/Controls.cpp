@@ -30,6 +30,8 @@ bool TForm::event(QEvent* event) {
 TLabel::TLabel(QWidget* parent, const std::string& caption, Sizing sizing, bool wordWrap)
     : QLabel(parent), sizing_(sizing) {
   setTextFormat(Qt::PlainText);
+  // Opaque in the parent's colour: a repaint then paints the label alone, not what lies under it.
+  setAutoFillBackground(true);
   setWordWrap(wordWrap);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setText(QString::fromStdString(caption));

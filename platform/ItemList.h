@@ -12,6 +12,7 @@
 // had moved the later lines up at once.
 
 #include <QAbstractListModel>
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class TItemList final : public QAbstractListModel {
   // Removes line i and destroys its object; the lines after it move up by one.
   void Delete(int i);
   int Count() const { return static_cast<int>(lines_.size() - pendingDeletes_); }
+  // Makes room for `lines` lines in all, so a long run of appends does not move the lines.
+  void Reserve(int lines) { lines_.reserve(static_cast<std::size_t>(std::max(lines, 0))); }
 
   // Updates nest; the views are refreshed when the outermost one ends.
   void BeginUpdate();

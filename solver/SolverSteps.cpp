@@ -33,12 +33,28 @@ std::string LetterLine(char letter, std::string_view letters) {
 
 }  // namespace
 
+namespace {
+
+// The mask bit of every 8-bit character: the low 32 bits of IntPower(2, code - 65), worked out
+// once, so a combo's mask costs six table reads instead of up to 150 multiplications.
+const std::array<TLetterMask, 256>& CharacterBits() {
+  static const std::array<TLetterMask, 256> bits = [] {
+    std::array<TLetterMask, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+      table[static_cast<std::size_t>(code)] =
+          static_cast<TLetterMask>(MathsLib::IntPower(2, code - 65) & 0xFFFFFFFF);
+    }
+    return table;
+  }();
+  return bits;
+}
+
+}  // namespace
+
 TLetterMask LetterMask(std::string_view text) {
+  const auto& bits = CharacterBits();
   TLetterMask mask = 0;
-  for (char c : text) {
-    const std::int64_t exponent = static_cast<unsigned char>(c) - 65;
-    mask |= static_cast<TLetterMask>(MathsLib::IntPower(2, exponent) & 0xFFFFFFFF);
-  }
+  for (char c : text) mask |= bits[static_cast<unsigned char>(c)];
   return mask;
 }
 
@@ -107,6 +123,7 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
   combos.Setup(FurtherFaces, static_cast<std::uint16_t>(allowed.size()),
                UcomboV2::TComboKind::Combinations);
   platform::TUpdateScope batch(die);
+  die.Reserve(die.Count() + static_cast<int>(combos.Count));
   std::string line(1 + FurtherFaces, letter);
   while (combos.GetNext()) {
     for (int k = 1; k <= FurtherFaces; ++k) {

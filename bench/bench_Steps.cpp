@@ -1,0 +1,192 @@
+// Each solving step for each starting word on the real window (offscreen platform), including
+// the list views' update, beside a bare loop over std::string lines doing the same work.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
+
+#include "combo/UcomboV2.h"
+#include "lib/MathsLib.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "solver/U_Quillor2.h"
+
+using namespace U_Quillor2;
+
+namespace {
+
+TForm1* form = nullptr;
+
+std::string WordAt(int i) { return form->ComboBox1->itemText(i).toStdString(); }
+
+void Pick(int index) {
+  form->ComboBox1->setCurrentIndex(index);
+  form->ComboBox1Change();
+}
+
+// Lets the views lay out and paint what the step changed.
+void Settle() { QApplication::processEvents(); }
+
+void BM_Step2_Combinations(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  Pick(word);
+  for (auto _ : state) {
+    form->ComboBtnClick();
+    Settle();
+  }
+  state.SetLabel(WordAt(word));
+}
+
+void BM_Step3_Clean(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  Pick(word);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->ComboBtnClick();
+    Settle();
+    state.ResumeTiming();
+    form->PruneBtnClick();
+    Settle();
+  }
+  state.SetLabel(WordAt(word));
+}
+
+void BM_Step4_FindSolution(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  Pick(word);
+  form->ComboBtnClick();
+  form->PruneBtnClick();
+  Settle();
+  for (auto _ : state) {
+    form->FindDiceBtnClick();
+    Settle();
+  }
+  state.SetLabel(WordAt(word));
+}
+
+void BM_AllSteps_Window(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  Pick(word);
+  for (auto _ : state) {
+    form->ComboBtnClick();
+    form->PruneBtnClick();
+    form->FindDiceBtnClick();
+    Settle();
+  }
+  state.SetLabel(WordAt(word));
+}
+
+// The same three steps on plain vectors of std::string lines with their masks: no item lists,
+// no views, no window.
+struct BareLine {
+  std::string text;
+  TLetterMask mask;
+};
+
+void BM_AllSteps_BareBaseline(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  const std::string start = WordAt(word);
+  std::array<std::string, LetterCount> allowed, notAllowed;
+  for (int n = 0; n < LetterCount; ++n) {
+    allowed[static_cast<std::size_t>(n)] = AllowedLetters(form->SharedListBox->Items(), static_cast<char>('A' + n));
+    notAllowed[static_cast<std::size_t>(n)] = form->UnSharedListBox->Items().Strings(n).substr(2);
+  }
+  for (auto _ : state) {
+    std::array<std::vector<BareLine>, DieCount> dice;
+    for (int d = 0; d < DieCount; ++d) {
+      const char letter = start[static_cast<std::size_t>(d)];
+      const std::string& p = allowed[static_cast<std::size_t>(LetterIndex(letter))];
+      const int n = static_cast<int>(p.size());
+      std::string line(6, letter);
+      for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+          for (int c = b + 1; c < n; ++c)
+            for (int e = c + 1; e < n; ++e)
+              for (int f = e + 1; f < n; ++f) {
+                line[1] = p[a], line[2] = p[b], line[3] = p[c], line[4] = p[e], line[5] = p[f];
+                dice[d].push_back({line, LetterMask(line)});
+              }
+    }
+    for (auto& die : dice) {
+      std::erase_if(die, [&](const BareLine& l) {
+        for (std::size_t i = 0; i + 1 < l.text.size(); ++i) {
+          for (char c : notAllowed[static_cast<std::size_t>(LetterIndex(l.text[i]))]) {
+            if (l.text.find(c) != std::string::npos) return true;
+          }
+        }
+        return false;
+      });
+    }
+    bool found = false;
+    for (const auto& a : dice[0]) {
+      for (const auto& b : dice[1]) {
+        if (found || (a.mask & b.mask)) continue;
+        for (const auto& c : dice[2]) {
+          if (found || ((a.mask | b.mask) & c.mask)) continue;
+          for (const auto& e : dice[3]) {
+            const TLetterMask m = a.mask | b.mask | c.mask;
+            if (!(m & e.mask) && (m | e.mask) == AllLettersMask) found = true;
+          }
+        }
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetLabel(start);
+}
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Resident memory that one run of the three steps for CLAY adds to the program.
+void BM_ClayRunResidentMemory(benchmark::State& state) {
+  Pick(form->ComboBox1->findText("CLAY"));
+  Settle();
+  const long before = ResidentKiB();
+  for (auto _ : state) {
+    form->ComboBtnClick();
+    form->PruneBtnClick();
+    form->FindDiceBtnClick();
+    Settle();
+  }
+  state.counters["added_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
+}
+
+void EveryWord(benchmark::internal::Benchmark* b) {
+  for (int i = 0; i < WordCount; ++i) b->Arg(i);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Step2_Combinations)->Apply(EveryWord);
+BENCHMARK(BM_Step3_Clean)->Apply(EveryWord);
+BENCHMARK(BM_Step4_FindSolution)->Apply(EveryWord);
+BENCHMARK(BM_AllSteps_Window)->Apply(EveryWord);
+BENCHMARK(BM_AllSteps_BareBaseline)->Apply(EveryWord);
+BENCHMARK(BM_ClayRunResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::TApplication application(argc, argv);
+  platform::InstallFontFallbacks();
+  MathsLib::Initialization();
+  UcomboV2::Initialization();
+  TForm1 window;
+  form = &window;
+  window.show();
+  window.PageControl1->setCurrentWidget(window.TabSheet2);
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
