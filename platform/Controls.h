@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -45,6 +45,11 @@ class TLabel : public QLabel {
   void SetCaptionAndRepaint(const std::string& caption);
   void SetBackground(const QColor& colour);
 
+ protected:
+  // A one-line caption is drawn directly at its baseline, without a text layout: the count
+  // labels are repainted many times while the cleaning runs.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void FitCaption();
   Sizing sizing_;
@@ -67,16 +72,39 @@ class TMemo : public QPlainTextEdit, public TCustomMemo {
   void SetWordWrap(bool on) override;
 };
 
-// A list box: one plain text line per item, rows of one text line, single selection, items from
-// the TItemList it owns.
-class TListBox : public QListView {
+// A list box: one plain text line per item of the TItemList it owns, in rows of one text line,
+// single selection, and a vertical scroll bar when the items do not fit.
+//
+// It paints only the rows in view straight from the item list, so a list of tens of thousands of
+// lines costs no more to show than a short one: no per-row layout, no item delegates.
+class TListBox : public QAbstractScrollArea {
  public:
   explicit TListBox(QWidget* parent);
   TItemList& Items() { return items_; }
   const TItemList& Items() const { return items_; }
+  // The selected line, or -1.
+  int ItemIndex() const { return current_; }
+  void SetItemIndex(int line);
+  int RowHeight() const;
+  // The first line in view.
+  int TopIndex() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ItemsChanged();
+  int VisibleRows() const;
+  void ScrollTo(int line);
+
   TItemList items_;
+  int current_ = -1;
 };
 
 // A drop-down list that allows only its entries.

@@ -1,6 +1,8 @@
 #include "solver/SolverSteps.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
@@ -49,7 +51,57 @@ const std::array<TLetterMask, 256>& CharacterBits() {
   return bits;
 }
 
+// Blocks of TIdentita size, carved from chunks that are kept for reuse.
+class IdentitaPool {
+ public:
+  void* Take() {
+    if (free_ == nullptr) Grow();
+    Block* block = free_;
+    free_ = block->next;
+    return block;
+  }
+  void Give(void* memory) noexcept {
+    auto* block = static_cast<Block*>(memory);
+    block->next = free_;
+    free_ = block;
+  }
+
+ private:
+  union Block {
+    Block* next;
+    alignas(TIdentita) unsigned char storage[sizeof(TIdentita)];
+  };
+  static constexpr std::size_t BlocksPerChunk = 4096;
+
+  void Grow() {
+    chunks_.push_back(std::make_unique<Block[]>(BlocksPerChunk));
+    Block* chunk = chunks_.back().get();
+    for (std::size_t i = 0; i < BlocksPerChunk; ++i) Give(&chunk[i]);
+  }
+
+  std::vector<std::unique_ptr<Block[]>> chunks_;
+  Block* free_ = nullptr;
+};
+
+IdentitaPool& Pool() {
+  static IdentitaPool pool;
+  return pool;
+}
+
 }  // namespace
+
+void* TIdentita::operator new(std::size_t size) {
+  return size == sizeof(TIdentita) ? Pool().Take() : ::operator new(size);
+}
+
+void TIdentita::operator delete(void* block, std::size_t size) noexcept {
+  if (block == nullptr) return;
+  if (size == sizeof(TIdentita)) {
+    Pool().Give(block);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 TLetterMask LetterMask(std::string_view text) {
   const auto& bits = CharacterBits();
@@ -135,23 +187,45 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
   }
 }
 
-bool IsValidCombo(const std::string& combo, const TItemList& unShared) {
-  // Membership of the combo's letters, so "occurs anywhere in the combo" is one bit test.
-  std::array<bool, 256> inCombo{};
-  for (char c : combo) inCombo[static_cast<unsigned char>(c)] = true;
-  for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
-    for (char c : ListedLetters(unShared.Strings(LetterIndex(combo[p])))) {
-      if (inCombo[static_cast<unsigned char>(c)]) return false;
+namespace {
+
+int CheckedLetterIndex(char c) {
+  const int index = LetterIndex(c);
+  if (index < 0 || index >= LetterCount) {
+    throw std::out_of_range(std::string("Not a letter: '") + c + "'");
+  }
+  return index;
+}
+
+}  // namespace
+
+TConflicts::TConflicts(const TItemList& unShared) {
+  for (int n = 0; n < LetterCount && n < unShared.Count(); ++n) {
+    for (char c : ListedLetters(unShared.Strings(n))) {
+      notAllowed_[static_cast<std::size_t>(n)] |= TLetterMask{1} << CheckedLetterIndex(c);
     }
+  }
+}
+
+bool TConflicts::IsValidCombo(std::string_view combo) const {
+  TLetterMask letters = 0;
+  for (char c : combo) letters |= TLetterMask{1} << CheckedLetterIndex(c);
+  for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
+    if ((notAllowed_[static_cast<std::size_t>(LetterIndex(combo[p]))] & letters) != 0) return false;
   }
   return true;
 }
 
+bool IsValidCombo(const std::string& combo, const TItemList& unShared) {
+  return TConflicts(unShared).IsValidCombo(combo);
+}
+
 void PruneDieList(TItemList& die, const TItemList& unShared,
                   const std::function<void(int linesLeft)>& progress) {
+  const TConflicts conflicts(unShared);
   platform::TUpdateScope batch(die);
   for (int i = die.Count() - 1; i >= 0; --i) {
-    if (IsValidCombo(die.Strings(i), unShared)) continue;
+    if (conflicts.IsValidCombo(die.Strings(i))) continue;
     die.Delete(i);
     if (i % ProgressEvery == 0 && progress) progress(die.Count());
   }
@@ -204,23 +278,53 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
 
 }  // namespace
 
+namespace {
+
+// The first line at or after `from` whose mask shares no letter with `used`, or masks.size().
+// Tests eight masks at a time, which the compiler turns into vector instructions.
+std::size_t NextDisjoint(const std::vector<TLetterMask>& masks, std::size_t from, TLetterMask used) {
+  constexpr std::size_t Block = 8;
+  const TLetterMask* m = masks.data();
+  const std::size_t n = masks.size();
+  std::size_t i = from;
+  for (; i + Block <= n; i += Block) {
+    bool any = false;
+    for (std::size_t k = 0; k < Block; ++k) any |= (m[i + k] & used) == 0;
+    if (any) break;
+  }
+  for (; i < n; ++i) {
+    if ((m[i] & used) == 0) return i;
+  }
+  return n;
+}
+
+}  // namespace
+
 bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TItemList& words,
                   TItemList& listing) {
   const std::vector<TLetterMask> m1 = MasksOf(*dice[0]);
   const std::vector<TLetterMask> m2 = MasksOf(*dice[1]);
   const std::vector<TLetterMask> m3 = MasksOf(*dice[2]);
   const std::vector<TLetterMask> m4 = MasksOf(*dice[3]);
+  // Four nested loops in list order, die 1 outermost; each inner loop visits only the lines
+  // disjoint from the dice chosen so far, so the first choice found is the one a plain walk
+  // of all four lists would find first.
   for (std::size_t i1 = 0; i1 < m1.size(); ++i1) {
-    for (std::size_t i2 = 0; i2 < m2.size(); ++i2) {
-      if ((m1[i1] & m2[i2]) != 0) continue;
+    for (std::size_t i2 = NextDisjoint(m2, 0, m1[i1]); i2 < m2.size();
+         i2 = NextDisjoint(m2, i2 + 1, m1[i1])) {
       const TLetterMask m12 = m1[i1] | m2[i2];
-      for (std::size_t i3 = 0; i3 < m3.size(); ++i3) {
-        if ((m12 & m3[i3]) != 0) continue;
+      for (std::size_t i3 = NextDisjoint(m3, 0, m12); i3 < m3.size();
+           i3 = NextDisjoint(m3, i3 + 1, m12)) {
         const TLetterMask m123 = m12 | m3[i3];
-        for (std::size_t i4 = 0; i4 < m4.size(); ++i4) {
-          if ((m123 & m4[i4]) != 0 || (m123 | m4[i4]) != AllLettersMask) continue;
+        // Disjoint from m123 and together covering every die letter means exactly the letters
+        // that m123 lacks; a union with a letter beyond the die letters covers nothing.
+        if ((m123 & ~AllLettersMask) != 0) continue;
+        const TLetterMask rest = AllLettersMask & ~m123;
+        for (auto at = std::find(m4.begin(), m4.end(), rest); at != m4.end();
+             at = std::find(at + 1, m4.end(), rest)) {
           const std::array<int, DieCount> chosen = {static_cast<int>(i1), static_cast<int>(i2),
-                                                    static_cast<int>(i3), static_cast<int>(i4)};
+                                                    static_cast<int>(i3),
+                                                    static_cast<int>(at - m4.begin())};
           const std::array<std::string, DieCount> texts = {
               dice[0]->Strings(chosen[0]), dice[1]->Strings(chosen[1]),
               dice[2]->Strings(chosen[2]), dice[3]->Strings(chosen[3])};

@@ -50,9 +50,14 @@ constexpr int LetterIndex(char letter) { return static_cast<unsigned char>(lette
 TLetterMask LetterMask(std::string_view text);
 
 // The object a combo line carries: the mask of its six letters, computed once when it is made.
+// A run makes up to 29,167 of them at once and drops them all at the next run, so they come from
+// a free list of their own instead of the general heap (the UI thread is the only user).
 class TIdentita final : public platform::TObject {
  public:
   TLetterMask Mask = 0;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 };
 
 // Entry n: the letters that share a word with letter n, once each, in order of first
@@ -82,8 +87,20 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
 
 // Step 3, cleaning -----------------------------------------------------------------------------
 
-// True when no two letters of `combo` share a word, judged by the NOT-allowed lines of
-// `unShared` of every letter but the last (the relation is symmetric).
+// The NOT-allowed lines of `unShared` as one mask per letter, read once for a whole cleaning.
+class TConflicts {
+ public:
+  explicit TConflicts(const TItemList& unShared);
+  // True when no two letters of `combo` share a word: for every letter but the last, none of
+  // its NOT-allowed letters occurs in the combo (the relation is symmetric, so the last letter's
+  // own list adds nothing). Throws std::out_of_range for a character other than 'A'..'Z'.
+  bool IsValidCombo(std::string_view combo) const;
+
+ private:
+  std::array<TLetterMask, LetterCount> notAllowed_{};
+};
+
+// TConflicts(unShared).IsValidCombo(combo), for a single combo.
 bool IsValidCombo(const std::string& combo, const TItemList& unShared);
 // Deletes from `die`, walking from the last line to the first, every line that fails
 // IsValidCombo. After deleting a line whose index is a multiple of 256, calls

@@ -52,6 +52,14 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
   return label;
 }
 
+// A count label keeps its design size, which holds its words and any count: its caption changes
+// many times while a step runs, and a label that changes size makes the window work out again
+// which controls cover which.
+platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
+                                 const char* caption) {
+  return MakeLabel(parent, name, left, top, width, 17, caption, platform::TLabel::Sizing::Fixed);
+}
+
 platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
                               const char* caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
@@ -159,14 +167,14 @@ void TForm1::CreateControls() {
   PageControl1->addTab(TabSheet2, "  The Solver");
   QWidget* page = TabSheet2;
 
-  Label1 = MakeLabel(page, "Label1", 619, 326, 44, 17, "Original");
-  Label2 = MakeLabel(page, "Label2", 755, 323, 44, 17, "Original");
-  Label3 = MakeLabel(page, "Label3", 619, 504, 44, 17, "Original");
-  Label4 = MakeLabel(page, "Label4", 755, 504, 44, 17, "Original");
-  Label5 = MakeLabel(page, "Label5", 683, 326, 48, 17, "Cleaned");
-  Label6 = MakeLabel(page, "Label6", 819, 323, 48, 17, "Cleaned");
-  Label7 = MakeLabel(page, "Label7", 683, 504, 48, 17, "Cleaned");
-  Label8 = MakeLabel(page, "Label8", 817, 504, 48, 17, "Cleaned");
+  Label1 = MakeCountLabel(page, "Label1", 619, 326, 44, "Original");
+  Label2 = MakeCountLabel(page, "Label2", 755, 323, 44, "Original");
+  Label3 = MakeCountLabel(page, "Label3", 619, 504, 44, "Original");
+  Label4 = MakeCountLabel(page, "Label4", 755, 504, 44, "Original");
+  Label5 = MakeCountLabel(page, "Label5", 683, 326, 48, "Cleaned");
+  Label6 = MakeCountLabel(page, "Label6", 819, 323, 48, "Cleaned");
+  Label7 = MakeCountLabel(page, "Label7", 683, 504, 48, "Cleaned");
+  Label8 = MakeCountLabel(page, "Label8", 817, 504, 48, "Cleaned");
   Label12 = MakeHeading(page, "Label12", 608, 58, 463,
                         "2. Make combinations of possible letters per die using ALLOWED list");
   Label13 = MakeHeading(page, "Label13", 608, 101, 406,
@@ -316,6 +324,10 @@ void TForm1::PruneBtnClick() {
   StartTime = platform::Now();
   const auto dice = DieLists();
   const auto labels = CleanedCountLabels();
+  // The die lists show their new contents when the step ends; until then a label repaint
+  // paints the label alone, not the lists that changed before it.
+  platform::TUpdateScope hold1(ListBox4->Items()), hold2(ListBox5->Items()),
+      hold3(ListBox6->Items()), hold4(ListBox7->Items());
   for (std::size_t d = 0; d < dice.size(); ++d) {
     platform::TLabel* label = labels[d];
     PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label](int linesLeft) {

@@ -85,14 +85,14 @@ class TestTForm1 : public QObject {
       const char* caption;
     };
     const Row rows[] = {
-        {"Label1", "QLabel", {619, 326, 44, 17}, false, "Original"},
-        {"Label2", "QLabel", {755, 323, 44, 17}, false, "Original"},
-        {"Label3", "QLabel", {619, 504, 44, 17}, false, "Original"},
-        {"Label4", "QLabel", {755, 504, 44, 17}, false, "Original"},
-        {"Label5", "QLabel", {683, 326, 48, 17}, false, "Cleaned"},
-        {"Label6", "QLabel", {819, 323, 48, 17}, false, "Cleaned"},
-        {"Label7", "QLabel", {683, 504, 48, 17}, false, "Cleaned"},
-        {"Label8", "QLabel", {817, 504, 48, 17}, false, "Cleaned"},
+        {"Label1", "QLabel", {619, 326, 44, 17}, true, "Original"},
+        {"Label2", "QLabel", {755, 323, 44, 17}, true, "Original"},
+        {"Label3", "QLabel", {619, 504, 44, 17}, true, "Original"},
+        {"Label4", "QLabel", {755, 504, 44, 17}, true, "Original"},
+        {"Label5", "QLabel", {683, 326, 48, 17}, true, "Cleaned"},
+        {"Label6", "QLabel", {819, 323, 48, 17}, true, "Cleaned"},
+        {"Label7", "QLabel", {683, 504, 48, 17}, true, "Cleaned"},
+        {"Label8", "QLabel", {817, 504, 48, 17}, true, "Cleaned"},
         {"Label12", "QLabel", {608, 58, 463, 17}, false,
          "2. Make combinations of possible letters per die using ALLOWED list"},
         {"Label13", "QLabel", {608, 101, 406, 17}, false,
@@ -116,15 +116,15 @@ class TestTForm1 : public QObject {
         {"Label22", "QLabel", {21, 18, 81, 34}, false, "Words to be cast"},
         {"Label23", "QLabel", {1040, 438, 40, 17}, false, "Timing"},
         {"Label24", "QLabel", {1024, 182, 53, 17}, false, "Solution "},
-        {"WordListBox", "QListView", {21, 55, 106, 295}, true, ""},
-        {"UnSharedListBox", "QListView", {146, 56, 180, 457}, true, ""},
-        {"SharedListBox", "QListView", {353, 56, 232, 457}, true, ""},
-        {"ListBox4", "QListView", {619, 199, 104, 127}, true, ""},
-        {"ListBox5", "QListView", {755, 199, 104, 127}, true, ""},
-        {"ListBox6", "QListView", {621, 377, 104, 127}, true, ""},
-        {"ListBox7", "QListView", {757, 377, 104, 127}, true, ""},
+        {"WordListBox", "QAbstractScrollArea", {21, 55, 106, 295}, true, ""},
+        {"UnSharedListBox", "QAbstractScrollArea", {146, 56, 180, 457}, true, ""},
+        {"SharedListBox", "QAbstractScrollArea", {353, 56, 232, 457}, true, ""},
+        {"ListBox4", "QAbstractScrollArea", {619, 199, 104, 127}, true, ""},
+        {"ListBox5", "QAbstractScrollArea", {755, 199, 104, 127}, true, ""},
+        {"ListBox6", "QAbstractScrollArea", {621, 377, 104, 127}, true, ""},
+        {"ListBox7", "QAbstractScrollArea", {757, 377, 104, 127}, true, ""},
         {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "Find Solution"},
-        {"ListBox8", "QListView", {944, 199, 257, 226}, true, ""},
+        {"ListBox8", "QAbstractScrollArea", {944, 199, 257, 226}, true, ""},
         {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "Combinations"},
         {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "Clean"},
         {"ComboBox1", "QComboBox", {1087, 17, 116, 25}, true, ""},
@@ -146,7 +146,7 @@ class TestTForm1 : public QObject {
     QVERIFY(control != nullptr);
     QCOMPARE(QString(control->metaObject()->className()), kind);
     QVERIFY(kind != "QLabel" || dynamic_cast<platform::TLabel*>(control));
-    QVERIFY(kind != "QListView" || dynamic_cast<platform::TListBox*>(control));
+    QVERIFY(kind != "QAbstractScrollArea" || dynamic_cast<platform::TListBox*>(control));
     QVERIFY(kind != "QComboBox" || dynamic_cast<platform::TComboBox*>(control));
     QVERIFY(kind != "QPlainTextEdit" || dynamic_cast<platform::TMemo*>(control));
     QCOMPARE(control->pos(), geometry.topLeft());
@@ -235,13 +235,13 @@ class TestTForm1 : public QObject {
     QCOMPARE(Captions({form->Label1, form->Label2, form->Label3, form->Label4}),
              (std::vector<std::string>{"462", "1287", "1287", "56"}));
     QCOMPARE(form->ListBox4->Items().Strings(0), std::string("TACFGH"));
-    QCOMPARE(form->ListBox4->model()->rowCount(), 462);
+    QCOMPARE(form->ListBox4->Items().rowCount(), 462);
 
     Click(form->PruneBtn);
     QCOMPARE(StateOf(*form), (Buttons{true, true, true}));
     QCOMPARE(Captions({form->Label5, form->Label6, form->Label7, form->Label8}),
              (std::vector<std::string>{"20", "62", "97", "9"}));
-    QCOMPARE(form->ListBox6->model()->rowCount(), 97);
+    QCOMPARE(form->ListBox6->Items().rowCount(), 97);
 
     Click(form->FindDiceBtn);
     QCOMPARE(StateOf(*form), (Buttons{true, true, true}));

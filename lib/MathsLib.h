@@ -1,0 +1,63 @@
+#pragma once
+// General integer mathematics: a table of the primes up to just above one million, built at
+// start-up and queried by look-up, next-prime and primality test, and an integer power.
+
+#include <cstdint>
+#include <vector>
+
+namespace MathsLib {
+
+// The sieve covers 2 .. SieveLimit + 1; PrimeList starts with SieveLimit + 1 entries and grows
+// in steps of SieveLimit entries while the table is extended by trial division.
+inline constexpr std::int32_t SieveLimit = 50000;
+// The table is extended until it holds a prime above floor(sqrt(TestLimit)), so that a
+// primality test of any number up to TestLimit finds all its trial divisors in the table.
+inline constexpr std::int64_t TestLimit = 1000000000000;
+
+// The ascending table of every prime from 2 to the first prime above floor(sqrt(TestLimit))
+// (1,000,003), with queries that only read it.
+class TPrimes {
+ public:
+  // Entry 0 is the sentinel -1; entries 1 .. PrimeCount hold the primes in ascending order with
+  // none left out (entry 1 is 2, entry 2 is 3, ...). Once built the list has exactly
+  // PrimeCount + 1 entries: 78,500, the last being 1,000,003.
+  std::vector<std::int64_t> PrimeList;
+  std::int32_t PrimeCount = 0;
+
+  // Builds the table: a sieve up to SieveLimit + 1, then repeated NextPrime by trial division.
+  // An allocation failure propagates; the working memory is released in every case.
+  TPrimes();
+  virtual ~TPrimes();
+
+  // Binary search over entries 1 .. PrimeCount. True with Index = the position of N when N is
+  // in the table; otherwise false with Index = the position of the first table prime above N,
+  // 1 .. PrimeCount + 1 (PrimeCount + 1 for N beyond the last prime).
+  bool Find(std::int64_t N, std::int32_t& Index) const;
+
+  // The smallest prime greater than N: 2 for every N below 2. Within the table it is looked up;
+  // beyond it, odd candidates are tested upward (from the first multiple of 3 on, only numbers
+  // 6k - 1 and 6k + 1). Returns 0 when no prime above N fits in a signed 64-bit integer, that is
+  // for N >= 2^63 - 25, the largest prime of that range.
+  std::int64_t NextPrime(std::int64_t N) const;
+
+  // Whether N is prime; false for every N below 2. Within the table it is looked up; beyond it,
+  // N is divided by the table primes in ascending order until one divides N (false) or exceeds
+  // floor(sqrt(N)) (true), then, for N above the square of the last table prime, by a wheel of
+  // 30 past the table. Correct for every signed 64-bit N.
+  bool IsPrime(std::int64_t N) const;
+};
+
+// The shared table; created by Initialization, destroyed by Finalization, owned by this unit.
+// Null before start-up and after shutdown.
+extern TPrimes* Primes;
+
+// Base raised to the power given by the low 32 bits of Exponent taken as a signed count n:
+// 1 for n <= 0, otherwise the product of n factors Base modulo 2^64, read as two's complement
+// (wraps silently). Keeps no state and needs no start-up.
+std::int64_t IntPower(std::int64_t Base, std::int64_t Exponent);
+
+// Unit start-up: builds Primes. Unit shutdown: destroys it.
+void Initialization();
+void Finalization();
+
+}  // namespace MathsLib
