@@ -1,5 +1,6 @@
 #include "solver/U_Quillor2.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <utility>
@@ -55,15 +56,26 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
 // A count label keeps its design size, which holds its words and any count: its caption changes
 // many times while a step runs, and a label that changes size makes the window work out again
 // which controls cover which.
+// The width holds its words and a five-digit count even where the font at hand runs wider than
+// the one the layout was drawn with.
 platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
                                  const char* caption) {
+  const QFontMetrics metrics(parent->font());
+  for (const char* text : {caption, "Original", "Pruned", "00000"}) {
+    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(text)));
+  }
   return MakeLabel(parent, name, left, top, width, 17, caption, platform::TLabel::Sizing::Fixed);
 }
 
 platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
                               const char* caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
-  label->setFont(platform::PixelFont("Tahoma", 14, true));
+  QFont font = platform::PixelFont("Tahoma", 14, true);
+  // A substitute font that runs wider than the design is narrowed to the design width, so the
+  // heading does not run under the step's control beside it.
+  const int natural = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
+  if (natural > width) font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * width / natural));
+  label->setFont(font);
   label->SetBackground(PaleYellow);
   label->SetCaption(caption);
   return label;
@@ -187,10 +199,10 @@ void TForm1::CreateControls() {
                         "1. Select a word for initial dice assignment (quickest listed first)");
   Label17 = MakeLabel(page, "Label17", 120, 520, 217, 33,
                       "First letter= index, Following letters are NOT allowed on the same die",
-                      Sizing::Fixed, true);
+                      Sizing::AutoSize, true);
   Label10 = MakeLabel(page, "Label10", 360, 520, 217, 33,
                       "First letter= index, Following letters are allowed on the same die",
-                      Sizing::Fixed, true);
+                      Sizing::AutoSize, true);
   Label11 = MakeLabel(page, "Label11", 638, 182, 66, 17, "Die 1 faces");
   Label19 = MakeLabel(page, "Label19", 640, 360, 66, 17, "Die 3 faces");
   Label20 = MakeLabel(page, "Label20", 776, 360, 66, 17, "Die 4 faces");

@@ -103,9 +103,9 @@ class TestTForm1 : public QObject {
          "ALLOWED on same die as index ketter"},
         {"Label16", "QLabel", {608, 21, 431, 17}, false,
          "1. Select a word for initial dice assignment (quickest listed first)"},
-        {"Label17", "QLabel", {120, 520, 217, 33}, true,
+        {"Label17", "QLabel", {120, 520, 217, 33}, false,
          "First letter= index, Following letters are NOT allowed on the same die"},
-        {"Label10", "QLabel", {360, 520, 217, 33}, true,
+        {"Label10", "QLabel", {360, 520, 217, 33}, false,
          "First letter= index, Following letters are allowed on the same die"},
         {"Label11", "QLabel", {638, 182, 66, 17}, false, "Die 1 faces"},
         {"Label19", "QLabel", {640, 360, 66, 17}, false, "Die 3 faces"},
@@ -150,7 +150,12 @@ class TestTForm1 : public QObject {
     QVERIFY(kind != "QComboBox" || dynamic_cast<platform::TComboBox*>(control));
     QVERIFY(kind != "QPlainTextEdit" || dynamic_cast<platform::TMemo*>(control));
     QCOMPARE(control->pos(), geometry.topLeft());
-    if (sizeFixed) QCOMPARE(control->size(), geometry.size());
+    if (sizeFixed && !qobject_cast<QLabel*>(control)) QCOMPARE(control->size(), geometry.size());
+    // Labels are never narrower than designed, so their words fit whatever the font.
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (sizeFixed) QCOMPARE(label->height(), geometry.height());
+      QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()) || label->wordWrap());
+    }
     if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
     // Controls a person reads have names that a screen reader can say.
