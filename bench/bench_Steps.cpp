@@ -2,12 +2,12 @@
 // the list views' update, beside a bare loop over std::string lines doing the same work.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <fstream>
-#include <unistd.h>
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
@@ -92,7 +92,8 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
   const std::string start = WordAt(word);
   std::array<std::string, LetterCount> allowed, notAllowed;
   for (int n = 0; n < LetterCount; ++n) {
-    allowed[static_cast<std::size_t>(n)] = AllowedLetters(form->SharedListBox->Items(), static_cast<char>('A' + n));
+    allowed[static_cast<std::size_t>(n)] =
+        AllowedLetters(form->SharedListBox->Items(), static_cast<char>('A' + n));
     notAllowed[static_cast<std::size_t>(n)] = form->UnSharedListBox->Items().Strings(n).substr(2);
   }
   for (auto _ : state) {
@@ -124,16 +125,20 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
     bool found = false;
     for (const auto& a : dice[0]) {
       for (const auto& b : dice[1]) {
-        if (found || (a.mask & b.mask)) continue;
+        if (a.mask & b.mask) continue;
         for (const auto& c : dice[2]) {
-          if (found || ((a.mask | b.mask) & c.mask)) continue;
+          if ((a.mask | b.mask) & c.mask) continue;
+          const TLetterMask m = a.mask | b.mask | c.mask;
           for (const auto& e : dice[3]) {
-            const TLetterMask m = a.mask | b.mask | c.mask;
-            if (!(m & e.mask) && (m | e.mask) == AllLettersMask) found = true;
+            if (!(m & e.mask) && (m | e.mask) == AllLettersMask) {
+              found = true;
+              goto done;
+            }
           }
         }
       }
     }
+  done:
     benchmark::DoNotOptimize(found);
   }
   state.SetLabel(start);

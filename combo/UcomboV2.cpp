@@ -363,53 +363,43 @@ bool TComboSet::GetNextStep() {
     MoveRank(IsDescending(Kind) ? kDown : kUp);
     return false;
   }
-  bool more = false;
+  bool more = false;  // a value outside the twelve kinds has no sequence
   switch (Kind) {
     case TComboKind::Combinations:
       more = NextCombination(*this);
-      MoveRank(kUp);
-      return more;
+      break;
     case TComboKind::Permutations:
       more = NextPermutation(*this);
-      MoveRank(kUp);
-      return more;
+      break;
     case TComboKind::CombinationsDesc:
       more = NextCombinationDesc(*this);
-      MoveRank(kDown);
-      return more;
+      break;
     case TComboKind::PermutationsDesc:
       more = NextPermutationDesc(*this);
-      MoveRank(kDown);
-      return more;
+      break;
     case TComboKind::CombinationsColex:
       more = NextCombinationColex(*this);
-      MoveRank(kUp);
-      return more;
+      break;
     case TComboKind::CombinationsColexDesc:
       more = NextCombinationColexDesc(*this);
-      MoveRank(kDown);
-      return more;
+      break;
     case TComboKind::RepPermutations:
     case TComboKind::RepPermutationsAlt:
       more = NextRepPermutation(*this);
-      MoveRank(kUp);
-      return more;
+      break;
     case TComboKind::RepPermutationsDesc:
       more = NextRepPermutationDesc(*this);
-      MoveRank(kDown);
-      return more;
+      break;
     case TComboKind::RepCombinations:
     case TComboKind::RepCombinationsAlt:
       more = NextRepCombination(*this);
-      MoveRank(kUp);
-      return more;
+      break;
     case TComboKind::RepCombinationsDesc:
       more = NextRepCombinationDesc(*this);
-      MoveRank(kDown);
-      return more;
+      break;
   }
-  MoveRank(kUp);  // a value outside the twelve kinds has no sequence
-  return false;
+  MoveRank(IsDescending(Kind) ? kDown : kUp);
+  return more;
 }
 
 std::int64_t TComboSet::Binomial(std::uint16_t R, std::uint16_t N) {

@@ -36,8 +36,9 @@ void ReformatMemo(platform::TCustomEdit& control) {
 }
 
 void SortLetters(std::string& s) {
-  std::sort(s.begin(), s.end(),
-            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+  std::sort(s.begin(), s.end(), [](char a, char b) {
+    return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+  });
 }
 
 }  // namespace TovanUtils

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <exception>
 
 #include "platform/Dialogs.h"
@@ -9,7 +11,21 @@ namespace {
 TCursor currentCursor = TCursor::Default;
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The classic look of the desktop the window was laid out for, with the sunken borders its
+  // lists expect. It also paints several times faster than Fusion, which counts while the steps
+  // repaint lists of thousands of lines. A style the user asks for (-style, QT_STYLE_OVERRIDE)
+  // is kept.
+  bool styleRequested = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    styleRequested =
+        styleRequested || arg == "-style" || arg == "--style" || arg.startsWith("-style=");
+  }
+  if (!styleRequested) {
+    if (QStyle* classic = QStyleFactory::create("Windows")) setStyle(classic);
+  }
+}
 
 namespace {
 void ReportCurrentError() {

@@ -1,5 +1,6 @@
 #pragma once
-// The local clock as a date-time value: days since 30 December 1899, the time of day as the fraction.
+// The local clock as a date-time value: days since 30 December 1899, the time of day as the
+// fraction.
 
 namespace platform {
 

@@ -196,7 +196,8 @@ void TListBox::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(palette().color(isEnabled() ? group : QPalette::Disabled,
                                    selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(2, y + ascent, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    painter.drawText(2, y + ascent,
+                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     if (selected && hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
       painter.drawRect(0, y, width - 1, rowHeight - 1);
@@ -219,13 +220,26 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   const int count = items_.Count();
   int line = current_;
   switch (event->key()) {
-    case Qt::Key_Up: line = std::max(0, current_ - 1); break;
-    case Qt::Key_Down: line = std::min(count - 1, current_ + 1); break;
-    case Qt::Key_PageUp: line = std::max(0, current_ - VisibleRows()); break;
-    case Qt::Key_PageDown: line = std::min(count - 1, std::max(current_, 0) + VisibleRows()); break;
-    case Qt::Key_Home: line = 0; break;
-    case Qt::Key_End: line = count - 1; break;
-    default: return QAbstractScrollArea::keyPressEvent(event);
+    case Qt::Key_Up:
+      line = std::max(0, current_ - 1);
+      break;
+    case Qt::Key_Down:
+      line = std::min(count - 1, current_ + 1);
+      break;
+    case Qt::Key_PageUp:
+      line = std::max(0, current_ - VisibleRows());
+      break;
+    case Qt::Key_PageDown:
+      line = std::min(count - 1, std::max(current_, 0) + VisibleRows());
+      break;
+    case Qt::Key_Home:
+      line = 0;
+      break;
+    case Qt::Key_End:
+      line = count - 1;
+      break;
+    default:
+      return QAbstractScrollArea::keyPressEvent(event);
   }
   if (count > 0) SetItemIndex(line);
 }

@@ -2,9 +2,9 @@
 // The controls that the main window is built from, with the operations its handlers use.
 // Geometry is in design units, which are Qt's device-independent pixels.
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
-#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWidget>

@@ -8,7 +8,8 @@ namespace platform {
 void InstallFontFallbacks() {
   if (!QFontDatabase::hasFamily("Tahoma")) {
     // Wine's font package ships a metric-compatible Tahoma outside the fontconfig paths.
-    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    for (const char* path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
       if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
     }
   }

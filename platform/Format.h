@@ -12,10 +12,7 @@ std::string FormatC(const char* pattern, ...) __attribute__((format(printf, 1, 2
 
 inline const char* FormatArg(const std::string& s) { return s.c_str(); }
 template <typename T>
-  requires std::is_arithmetic_v<T> || std::is_pointer_v<T>
-T FormatArg(T value) {
-  return value;
-}
+requires std::is_arithmetic_v<T> || std::is_pointer_v<T> T FormatArg(T value) { return value; }
 }  // namespace detail
 
 // Formats like printf; std::string arguments stand for %s. Patterns used: "%2d%s",

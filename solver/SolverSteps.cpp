@@ -1,6 +1,11 @@
 #include "solver/SolverSteps.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -209,7 +214,15 @@ TConflicts::TConflicts(const TItemList& unShared) {
 
 bool TConflicts::IsValidCombo(std::string_view combo) const {
   TLetterMask letters = 0;
-  for (char c : combo) letters |= TLetterMask{1} << CheckedLetterIndex(c);
+  bool lettersOnly = true;
+  for (char c : combo) {
+    const auto index = static_cast<unsigned>(LetterIndex(c));
+    lettersOnly &= index < LetterCount;
+    letters |= TLetterMask{1} << (index % 32);
+  }
+  if (!lettersOnly) {
+    for (char c : combo) CheckedLetterIndex(c);  // throws for the first non-letter
+  }
   for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
     if ((notAllowed_[static_cast<std::size_t>(LetterIndex(combo[p]))] & letters) != 0) return false;
   }
@@ -281,17 +294,23 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
 namespace {
 
 // The first line at or after `from` whose mask shares no letter with `used`, or masks.size().
-// Tests eight masks at a time, which the compiler turns into vector instructions.
-std::size_t NextDisjoint(const std::vector<TLetterMask>& masks, std::size_t from, TLetterMask used) {
-  constexpr std::size_t Block = 8;
+// Tests four masks per instruction where the processor has SSE2.
+std::size_t NextDisjoint(const std::vector<TLetterMask>& masks, std::size_t from,
+                         TLetterMask used) {
   const TLetterMask* m = masks.data();
   const std::size_t n = masks.size();
   std::size_t i = from;
-  for (; i + Block <= n; i += Block) {
-    bool any = false;
-    for (std::size_t k = 0; k < Block; ++k) any |= (m[i + k] & used) == 0;
-    if (any) break;
+#if defined(__SSE2__)
+  const __m128i usedLanes = _mm_set1_epi32(static_cast<int>(used));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i));
+    const __m128i disjoint = _mm_cmpeq_epi32(_mm_and_si128(lanes, usedLanes), zero);
+    const int hits = _mm_movemask_ps(_mm_castsi128_ps(disjoint));
+    if (hits != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
   }
+#endif
   for (; i < n; ++i) {
     if ((m[i] & used) == 0) return i;
   }
@@ -326,8 +345,8 @@ bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TIte
                                                     static_cast<int>(i3),
                                                     static_cast<int>(at - m4.begin())};
           const std::array<std::string, DieCount> texts = {
-              dice[0]->Strings(chosen[0]), dice[1]->Strings(chosen[1]),
-              dice[2]->Strings(chosen[2]), dice[3]->Strings(chosen[3])};
+              dice[0]->Strings(chosen[0]), dice[1]->Strings(chosen[1]), dice[2]->Strings(chosen[2]),
+              dice[3]->Strings(chosen[3])};
           if (CanThrowAllWords(texts, words)) {
             WriteListing(dice, chosen, listing);
             return true;

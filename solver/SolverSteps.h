@@ -30,7 +30,7 @@ using platform::TItemList;
 inline constexpr int WordCount = 16;
 inline constexpr int LetterCount = 26;
 inline constexpr int DieCount = 4;
-inline constexpr int FurtherFaces = 5;  // letters chosen beside a die's starting letter
+inline constexpr int FurtherFaces = 5;              // letters chosen beside a die's starting letter
 inline constexpr std::size_t LetterLinePrefix = 2;  // "A:"
 
 // The sixteen words that the four dice can each throw; together they use every letter but V, X.

@@ -47,8 +47,8 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
                             int height, const char* caption,
                             platform::TLabel::Sizing sizing = platform::TLabel::Sizing::AutoSize,
                             bool wordWrap = false) {
-  auto* label = Placed(new platform::TLabel(parent, "", sizing, wordWrap), name, left, top, width,
-                       height);
+  auto* label =
+      Placed(new platform::TLabel(parent, "", sizing, wordWrap), name, left, top, width, height);
   label->SetCaption(caption);
   return label;
 }
@@ -88,10 +88,10 @@ platform::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int
   return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const char* caption) {
-  auto* button = Placed(new QPushButton(QString::fromLatin1(caption), parent), name, left, top,
-                        width, height);
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const char* caption) {
+  auto* button =
+      Placed(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
   button->setFont(platform::PixelFont("Tahoma", 14, true));
   button->setAutoDefault(false);
   return button;
@@ -102,7 +102,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 // state and the keyboard focus afterwards, also when the step fails.
 class StepInputLock {
  public:
-  explicit StepInputLock(std::initializer_list<QWidget*> controls) : focus_(QApplication::focusWidget()) {
+  explicit StepInputLock(std::initializer_list<QWidget*> controls)
+      : focus_(QApplication::focusWidget()) {
     for (QWidget* control : controls) {
       saved_.emplace_back(control, control->isEnabled());
       control->setEnabled(false);
@@ -139,7 +140,8 @@ void TForm1::CreateControls() {
 
   StaticText1 = Named(new QLabel(this), "StaticText1");
   StaticText1->setTextFormat(Qt::PlainText);
-  StaticText1->setText(QString::fromUtf8("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
+  StaticText1->setText(
+      QString::fromUtf8("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setFont(platform::PixelFont("Arial", 17, false, true));
   StaticText1->setFixedHeight(FooterHeight);
@@ -207,8 +209,9 @@ void TForm1::CreateControls() {
   Label19 = MakeLabel(page, "Label19", 640, 360, 66, 17, "Die 3 faces");
   Label20 = MakeLabel(page, "Label20", 776, 360, 66, 17, "Die 4 faces");
   Label9 = MakeLabel(page, "Label9", 776, 182, 66, 17, "Die 2 faces");
-  Label21 = MakeHeading(page, "Label21", 608, 149, 476,
-                        "4. Find the set of four die face letters covering all letters in the words ");
+  Label21 =
+      MakeHeading(page, "Label21", 608, 149, 476,
+                  "4. Find the set of four die face letters covering all letters in the words ");
   Label22 = MakeLabel(page, "Label22", 21, 18, 81, 34, "Words to be cast", Sizing::AutoSize, true);
   Label23 = MakeLabel(page, "Label23", 1040, 438, 40, 17, "Timing");
   Label24 = MakeLabel(page, "Label24", 1024, 182, 53, 17, "Solution ");
@@ -238,7 +241,8 @@ void TForm1::CreateControls() {
 
 void TForm1::WireHandlers() {
   const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this, [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
+    connect(control, signal, this,
+            [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
   };
   wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
   wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);
@@ -288,7 +292,9 @@ void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
 
 void TForm1::BuildNotAllowedList() { BuildNotAllowedLines(NotAllowed, UnSharedListBox->Items()); }
 
-void TForm1::BuildAllowedList() { BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items()); }
+void TForm1::BuildAllowedList() {
+  BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items());
+}
 
 void TForm1::ComboBox1Change() {
   Memo1->Clear();

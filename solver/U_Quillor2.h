@@ -17,12 +17,12 @@ class TForm1 final : public platform::TForm {
   explicit TForm1(QWidget* parent = nullptr);
 
   // Handlers, each wired to its event.
-  void FormShow();                 // window shown: word list, letter lists, starting words
-  void FormActivate();             // first activation: reflows the introduction
-  void ComboBox1Change();          // a starting word picked: resets the page
-  void ComboBtnClick();            // step 2: candidate face sets
-  void PruneBtnClick();            // step 3: cleaning
-  void FindDiceBtnClick();         // step 4: the search and the listing
+  void FormShow();          // window shown: word list, letter lists, starting words
+  void FormActivate();      // first activation: reflows the introduction
+  void ComboBox1Change();   // a starting word picked: resets the page
+  void ComboBtnClick();     // step 2: candidate face sets
+  void PruneBtnClick();     // step 3: cleaning
+  void FindDiceBtnClick();  // step 4: the search and the listing
 
   // Operations the handlers use.
   void BuildNotAllowedList();

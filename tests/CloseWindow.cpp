@@ -31,7 +31,8 @@ Window FindWindow(Display* display, Window window, const std::string& title) {
   unsigned int count = 0;
   Window found = 0;
   if (XQueryTree(display, window, &root, &parent, &children, &count) != 0) {
-    for (unsigned int i = 0; i < count && found == 0; ++i) found = FindWindow(display, children[i], title);
+    for (unsigned int i = 0; i < count && found == 0; ++i)
+      found = FindWindow(display, children[i], title);
     if (children != nullptr) XFree(children);
   }
   return found;

@@ -27,9 +27,8 @@ class TestFormat : public QObject {
   void nowIsTheLocalDayCount() {
     const QDateTime local = QDateTime::currentDateTime();
     const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const double expected =
-        static_cast<double>(epoch.date().daysTo(local.date())) +
-        static_cast<double>(local.time().msecsSinceStartOfDay()) / 86400000.0;
+    const double expected = static_cast<double>(epoch.date().daysTo(local.date())) +
+                            static_cast<double>(local.time().msecsSinceStartOfDay()) / 86400000.0;
     QVERIFY(std::abs(platform::Now() - expected) < 2.0 / 86400.0);
   }
 };

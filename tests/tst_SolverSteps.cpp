@@ -42,7 +42,9 @@ struct Run {
       for (TItemList& die : dice) PruneDieList(die, store.unShared, nullptr);
     }
   }
-  std::array<const TItemList*, DieCount> Dice() const { return {&dice[0], &dice[1], &dice[2], &dice[3]}; }
+  std::array<const TItemList*, DieCount> Dice() const {
+    return {&dice[0], &dice[1], &dice[2], &dice[3]};
+  }
   std::vector<int> Counts() const {
     return {dice[0].Count(), dice[1].Count(), dice[2].Count(), dice[3].Count()};
   }
@@ -65,19 +67,19 @@ class TestSolverSteps : public QObject {
     QTest::addColumn<QString>("notAllowed");
     QTest::addColumn<QString>("allowed");
     const char* rows[][2] = {
-        {"A:CLYRGE", "A:BDFHIJKMNOPQSTUWZ"},   {"B:ITERW", "B:ACDFGHJKLMNOPQSUYZ"},
-        {"C:LAY", "C:BDEFGHIJKMNOPQRSTUWZ"},   {"D:TRO", "D:ABCEFGHIJKLMNPQSUWYZ"},
-        {"E:BITRWFLHMUAGKZO", "E:CDJNPQSY"},   {"F:LEW", "F:ABCDGHIJKMNOPQRSTUYZ"},
-        {"G:NIHRAE", "G:BCDFJKLMOPQSTUWYZ"},   {"H:ELMNIG", "H:ABCDFJKOPQRSTUWYZ"},
-        {"I:BTENGHQUZL", "I:ACDFJKMOPRSWY"},   {"J:UMPRY", "J:ABCDEFGHIKLNOQSTWZ"},
-        {"K:TRE", "K:ABCDFGHIJLMNOPQSUWYZ"},   {"L:CAYFEWHMTI", "L:BDGJKNOPQRSUZ"},
-        {"M:HELJUPT", "M:ABCDFGIKNOQRSWYZ"},   {"N:IGH", "N:ABCDEFJKLMOPQRSTUWYZ"},
-        {"O:PSTRDZE", "O:ABCFGHIJKLMNQUWY"},   {"P:JUMOST", "P:ABCDEFGHIKLNQRWYZ"},
-        {"Q:UIZ", "Q:ABCDEFGHJKLMNOPRSTWY"},   {"R:BEWJUYAGTKODZ", "R:CFHILMNPQS"},
-        {"S:POT", "S:ABCDEFGHIJKLMNQRUWYZ"},   {"T:BIEMUPOSLRKD", "T:ACFGHJNQWYZ"},
-        {"U:JMPRYTEQIZ", "U:ABCDFGHKLNOSW"},   {"V:", "V:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"W:BREFL", "W:ACDGHIJKMNOPQSTUYZ"},   {"X:", "X:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"Y:CLAJUR", "Y:BDEFGHIKMNOPQSTWZ"},   {"Z:QUIERO", "Z:ABCDFGHJKLMNPSTWY"},
+        {"A:CLYRGE", "A:BDFHIJKMNOPQSTUWZ"}, {"B:ITERW", "B:ACDFGHJKLMNOPQSUYZ"},
+        {"C:LAY", "C:BDEFGHIJKMNOPQRSTUWZ"}, {"D:TRO", "D:ABCEFGHIJKLMNPQSUWYZ"},
+        {"E:BITRWFLHMUAGKZO", "E:CDJNPQSY"}, {"F:LEW", "F:ABCDGHIJKMNOPQRSTUYZ"},
+        {"G:NIHRAE", "G:BCDFJKLMOPQSTUWYZ"}, {"H:ELMNIG", "H:ABCDFJKOPQRSTUWYZ"},
+        {"I:BTENGHQUZL", "I:ACDFJKMOPRSWY"}, {"J:UMPRY", "J:ABCDEFGHIKLNOQSTWZ"},
+        {"K:TRE", "K:ABCDFGHIJLMNOPQSUWYZ"}, {"L:CAYFEWHMTI", "L:BDGJKNOPQRSUZ"},
+        {"M:HELJUPT", "M:ABCDFGIKNOQRSWYZ"}, {"N:IGH", "N:ABCDEFJKLMOPQRSTUWYZ"},
+        {"O:PSTRDZE", "O:ABCFGHIJKLMNQUWY"}, {"P:JUMOST", "P:ABCDEFGHIKLNQRWYZ"},
+        {"Q:UIZ", "Q:ABCDEFGHJKLMNOPRSTWY"}, {"R:BEWJUYAGTKODZ", "R:CFHILMNPQS"},
+        {"S:POT", "S:ABCDEFGHIJKLMNQRUWYZ"}, {"T:BIEMUPOSLRKD", "T:ACFGHJNQWYZ"},
+        {"U:JMPRYTEQIZ", "U:ABCDFGHKLNOSW"}, {"V:", "V:ABCDEFGHIJKLMNOPQRSTUWYZ"},
+        {"W:BREFL", "W:ACDGHIJKMNOPQSTUYZ"}, {"X:", "X:ABCDEFGHIJKLMNOPQRSTUWYZ"},
+        {"Y:CLAJUR", "Y:BDEFGHIKMNOPQSTWZ"}, {"Z:QUIERO", "Z:ABCDFGHJKLMNPSTWY"},
     };
     for (const auto& row : rows) QTest::addRow("letter %c", row[0][0]) << row[0] << row[1];
   }
@@ -173,7 +175,8 @@ class TestSolverSteps : public QObject {
     // TACFGH, line 0 of die 1, is deleted: a refresh at index 0 shows what is left.
     QVERIFY(std::find(progress.begin(), progress.end(), std::pair{0, 20}) != progress.end());
     for (const TItemList& die : run.dice) {
-      for (int i = 0; i < die.Count(); ++i) QVERIFY(IsValidCombo(die.Strings(i), run.store.unShared));
+      for (int i = 0; i < die.Count(); ++i)
+        QVERIFY(IsValidCombo(die.Strings(i), run.store.unShared));
     }
 
     // A second cleaning finds nothing more to delete.
@@ -197,6 +200,12 @@ class TestSolverSteps : public QObject {
     QCOMPARE(IsValidCombo(combo.toStdString(), store.unShared), valid);
   }
 
+  void aComboWithANonLetterIsRefused() {
+    const LetterLists store;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, IsValidCombo("TA1HJW", store.unShared));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, IsValidCombo("TAHJWz", store.unShared));
+  }
+
   // The label refresh comes only for deleted lines at indices that are multiples of 256.
   void pruneRefreshesAtMultiplesOf256() {
     const LetterLists store;
@@ -216,7 +225,8 @@ class TestSolverSteps : public QObject {
       if (word == "TILE") numbers = {6, 41, 47, 8};
       if (word == "CLAY") numbers = {493, 47, 381, 155};
       if (word == "NIGH") numbers = {491, 41, 183, 119};
-      QTest::addRow("%s", std::string(word).c_str()) << QString::fromLatin1(word.data(), 4) << numbers;
+      QTest::addRow("%s", std::string(word).c_str())
+          << QString::fromLatin1(word.data(), 4) << numbers;
     }
   }
   void everyStartingWordIsSolved() {
@@ -252,10 +262,16 @@ class TestSolverSteps : public QObject {
     const Run run("TILE");
     TItemList listing;
     FindSolution(run.Dice(), run.store.words, listing);
-    const std::vector<std::string> expected = {
-        "TAHJWZ (Combo #6)", "ICFMRS (Combo #41)", "LBGKOU (Combo #47)", "EDNPQY (Combo #8)", "",
-        "Solution with sorted face letters", "AHJTWZ (Combo #6)", "CFIMRS (Combo #41)",
-        "BGKLOU (Combo #47)", "DENPQY (Combo #8)"};
+    const std::vector<std::string> expected = {"TAHJWZ (Combo #6)",
+                                               "ICFMRS (Combo #41)",
+                                               "LBGKOU (Combo #47)",
+                                               "EDNPQY (Combo #8)",
+                                               "",
+                                               "Solution with sorted face letters",
+                                               "AHJTWZ (Combo #6)",
+                                               "CFIMRS (Combo #41)",
+                                               "BGKLOU (Combo #47)",
+                                               "DENPQY (Combo #8)"};
     QCOMPARE(Lines(listing), expected);
   }
 

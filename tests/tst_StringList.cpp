@@ -16,8 +16,8 @@ class TestStringList : public QObject {
     QTest::addRow("number keys sort by number, then word")
         << QStringList{"54HELM", "45TILE", "54BREW", "67NIGH", "67CLAY"}
         << QStringList{"45TILE", "54BREW", "54HELM", "67CLAY", "67NIGH"};
-    QTest::addRow("case is ignored") << QStringList{"b", "A", "C", "a"}
-                                     << QStringList{"A", "a", "b", "C"};
+    QTest::addRow("case is ignored")
+        << QStringList{"b", "A", "C", "a"} << QStringList{"A", "a", "b", "C"};
     QTest::addRow("a padded key sorts before a longer number")
         << QStringList{"10AB", " 9ZZ"} << QStringList{" 9ZZ", "10AB"};
   }

@@ -93,25 +93,41 @@ class TestTForm1 : public QObject {
         {"Label6", "QLabel", {819, 323, 48, 17}, true, "Cleaned"},
         {"Label7", "QLabel", {683, 504, 48, 17}, true, "Cleaned"},
         {"Label8", "QLabel", {817, 504, 48, 17}, true, "Cleaned"},
-        {"Label12", "QLabel", {608, 58, 463, 17}, false,
+        {"Label12",
+         "QLabel",
+         {608, 58, 463, 17},
+         false,
          "2. Make combinations of possible letters per die using ALLOWED list"},
-        {"Label13", "QLabel", {608, 101, 406, 17}, false,
+        {"Label13",
+         "QLabel",
+         {608, 101, 406, 17},
+         false,
          "3. Delete not allowed combinations with NOT ALLOWED list"},
-        {"Label14", "QLabel", {157, 15, 153, 34}, false,
-         "NOT Allowed on same die as index letter"},
-        {"Label15", "QLabel", {361, 15, 141, 34}, false,
-         "ALLOWED on same die as index ketter"},
-        {"Label16", "QLabel", {608, 21, 431, 17}, false,
+        {"Label14", "QLabel", {157, 15, 153, 34}, false, "NOT Allowed on same die as index letter"},
+        {"Label15", "QLabel", {361, 15, 141, 34}, false, "ALLOWED on same die as index ketter"},
+        {"Label16",
+         "QLabel",
+         {608, 21, 431, 17},
+         false,
          "1. Select a word for initial dice assignment (quickest listed first)"},
-        {"Label17", "QLabel", {120, 520, 217, 33}, false,
+        {"Label17",
+         "QLabel",
+         {120, 520, 217, 33},
+         false,
          "First letter= index, Following letters are NOT allowed on the same die"},
-        {"Label10", "QLabel", {360, 520, 217, 33}, false,
+        {"Label10",
+         "QLabel",
+         {360, 520, 217, 33},
+         false,
          "First letter= index, Following letters are allowed on the same die"},
         {"Label11", "QLabel", {638, 182, 66, 17}, false, "Die 1 faces"},
         {"Label19", "QLabel", {640, 360, 66, 17}, false, "Die 3 faces"},
         {"Label20", "QLabel", {776, 360, 66, 17}, false, "Die 4 faces"},
         {"Label9", "QLabel", {776, 182, 66, 17}, false, "Die 2 faces"},
-        {"Label21", "QLabel", {608, 149, 476, 17}, false,
+        {"Label21",
+         "QLabel",
+         {608, 149, 476, 17},
+         false,
          "4. Find the set of four die face letters covering all letters in the words "},
         {"Label22", "QLabel", {21, 18, 81, 34}, false, "Words to be cast"},
         {"Label23", "QLabel", {1040, 438, 40, 17}, false, "Timing"},
@@ -154,7 +170,8 @@ class TestTForm1 : public QObject {
     // Labels are never narrower than designed, so their words fit whatever the font.
     if (auto* label = qobject_cast<QLabel*>(control)) {
       if (sizeFixed) QCOMPARE(label->height(), geometry.height());
-      QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()) || label->wordWrap());
+      QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()) ||
+              label->wordWrap());
     }
     if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
@@ -203,7 +220,8 @@ class TestTForm1 : public QObject {
     QCOMPARE(intro, TovanUtils::ReflowText(U_Quillor2::IntroductionText()));
     QVERIFY(intro.ends_with("\r\n\r\n "));
     int paragraphs = 0;
-    for (std::size_t at = 0; (at = intro.find("\r\n\r\n", at)) != std::string::npos; at += 4) ++paragraphs;
+    for (std::size_t at = 0; (at = intro.find("\r\n\r\n", at)) != std::string::npos; at += 4)
+      ++paragraphs;
     QCOMPARE(paragraphs, 5);  // four between the five paragraphs, one after the last
     QVERIFY(form->Memo2->WordWrap());
   }
@@ -216,11 +234,12 @@ class TestTForm1 : public QObject {
     for (int i = 0; i < 11; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
-      visited << (focus == form->PageControl1->tabBar() ? QString("selector") : focus->objectName());
+      visited << (focus == form->PageControl1->tabBar() ? QString("selector")
+                                                        : focus->objectName());
     }
-    QCOMPARE(visited, (QStringList{"WordListBox", "UnSharedListBox", "SharedListBox", "ListBox4",
-                                   "ListBox5", "ListBox6", "ListBox7", "ListBox8", "ComboBox1",
-                                   "Memo1", "selector"}));
+    QCOMPARE(visited,
+             (QStringList{"WordListBox", "UnSharedListBox", "SharedListBox", "ListBox4", "ListBox5",
+                          "ListBox6", "ListBox7", "ListBox8", "ComboBox1", "Memo1", "selector"}));
   }
 
   // The whole run for TILE through clicks, with the button state table along the way.
@@ -233,7 +252,8 @@ class TestTForm1 : public QObject {
 
     Pick(*form, "TILE");
     QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
-    QCOMPARE(Captions({form->Label1, form->Label5}), (std::vector<std::string>{"Original", "Pruned"}));
+    QCOMPARE(Captions({form->Label1, form->Label5}),
+             (std::vector<std::string>{"Original", "Pruned"}));
 
     Click(form->ComboBtn);
     QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
@@ -253,10 +273,13 @@ class TestTForm1 : public QObject {
     QCOMPARE(Lines(form->ListBox8).at(0), std::string("TAHJWZ (Combo #6)"));
     QCOMPARE(Lines(form->ListBox8).at(9), std::string("DENPQY (Combo #8)"));
     QCOMPARE(form->Memo1->LineCount(), 3);
-    const char* messages[] = {"Generate combinations", "Purge invalid combos", "Time to find solution"};
+    const char* messages[] = {"Generate combinations", "Purge invalid combos",
+                              "Time to find solution"};
     for (int i = 0; i < 3; ++i) {
       const QString line = QString::fromStdString(form->Memo1->Line(i));
-      QVERIFY2(QRegularExpression(QString("^%1  \\d+\\.\\d seconds$").arg(messages[i])).match(line).hasMatch(),
+      QVERIFY2(QRegularExpression(QString("^%1  \\d+\\.\\d seconds$").arg(messages[i]))
+                   .match(line)
+                   .hasMatch(),
                qPrintable(line));
     }
     QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
@@ -264,7 +287,8 @@ class TestTForm1 : public QObject {
     // A new word throws the run away.
     Pick(*form, "NIGH");
     QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
-    for (auto* list : {form->ListBox4, form->ListBox5, form->ListBox6, form->ListBox7, form->ListBox8}) {
+    for (auto* list :
+         {form->ListBox4, form->ListBox5, form->ListBox6, form->ListBox7, form->ListBox8}) {
       QCOMPARE(list->Items().Count(), 0);
     }
     QCOMPARE(form->Memo1->LineCount(), 0);
@@ -322,6 +346,20 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->Memo1->LineCount(), 1);
     QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
     QVERIFY(form->ComboBox1->isEnabled());
+  }
+
+  // Closing the window while step 2 lets events run: the step still runs to its end.
+  void closingDuringCombinationsLetsTheStepFinish() {
+    const auto form = ShownForm();
+    Pick(*form, "TILE");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, form.get(), [&] { form->close(); });
+    Click(form->ComboBtn);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Captions({form->Label1, form->Label2, form->Label3, form->Label4}),
+             (std::vector<std::string>{"462", "1287", "1287", "56"}));
+    QCOMPARE(form->Memo1->LineCount(), 1);
   }
 
   // An error inside a step shows the error box; the cursor comes back and the window goes on.

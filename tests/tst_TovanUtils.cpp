@@ -24,7 +24,9 @@ class PlainEdit final : public platform::TCustomEdit {
   std::string text_;
 };
 
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray Bytes(const std::string& s) {
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 

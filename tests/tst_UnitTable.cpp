@@ -24,8 +24,11 @@ void Stop() {
 }
 void Fail() { throw std::runtime_error("no memory for the table"); }
 
-const TUnit Good[] = {{"a", Start<'a'>, Stop<'a'>}, {"b", Start<'b'>, nullptr}, {"c", Start<'c'>, Stop<'c'>}};
-const TUnit Failing[] = {{"a", Start<'a'>, Stop<'a'>}, {"b", nullptr, Stop<'b'>}, {"c", Fail, Stop<'c'>},
+const TUnit Good[] = {
+    {"a", Start<'a'>, Stop<'a'>}, {"b", Start<'b'>, nullptr}, {"c", Start<'c'>, Stop<'c'>}};
+const TUnit Failing[] = {{"a", Start<'a'>, Stop<'a'>},
+                         {"b", nullptr, Stop<'b'>},
+                         {"c", Fail, Stop<'c'>},
                          {"d", Start<'d'>, Stop<'d'>}};
 
 }  // namespace
@@ -39,7 +42,8 @@ class TestUnitTable : public QObject {
   void theProgramsUnitsInDependencyOrder() {
     QStringList names;
     for (const TUnit& unit : Quillor2::ProgramUnits()) names << unit.Name;
-    QCOMPARE(names, (QStringList{"TovanUtils", "UBigIntsV4", "MathsLib", "UcomboV2", "U_Quillor2", "Quillor2"}));
+    QCOMPARE(names, (QStringList{"TovanUtils", "UBigIntsV4", "MathsLib", "UcomboV2", "U_Quillor2",
+                                 "Quillor2"}));
   }
 
   void startUpInOrderShutDownInReverse() {
@@ -50,7 +54,8 @@ class TestUnitTable : public QObject {
       runner.ShutDown();
       runner.ShutDown();  // a second shutdown does nothing
     }
-    QCOMPARE(journal, (std::vector<std::string>{"start a", "start b", "start c", "stop c", "stop a"}));
+    QCOMPARE(journal,
+             (std::vector<std::string>{"start a", "start b", "start c", "stop c", "stop a"}));
   }
 
   void aFailingStartUpShutsDownWhatStarted() {
