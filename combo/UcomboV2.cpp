@@ -122,23 +122,6 @@ inline int TrailingRun(const std::int64_t* sel, int r) {
   return p;
 }
 
-inline bool NextCombination(TComboSet& s) {
-  std::int64_t* sel = s.Selected;
-  const int r = s.R;
-  const std::int64_t n = s.N;
-  if (sel[r] < n) {
-    ++sel[r];
-    return true;
-  }
-  if (sel[1] > n - r) return false;  // N-R+1, ..., N
-  // Selected[p..R] is the run of consecutive values ending in N; since Selected[1] <= N-R, p >= 2.
-  int p = r;
-  while (sel[p] - sel[p - 1] == 1) --p;
-  std::int64_t v = ++sel[p - 1];
-  for (int q = p; q <= r; ++q) sel[q] = ++v;
-  return true;
-}
-
 // Exhaustion leaves Selected[R] released (for R >= 2) while every live state has it marked; the
 // check makes later calls return false instead of walking a state whose InUse no longer matches.
 inline bool NextPermutation(TComboSet& s) {
@@ -353,12 +336,6 @@ void TComboSet::Setup(std::uint16_t newR, std::uint16_t newN, TComboKind newKind
 }
 
 bool TComboSet::GetNextStep() {
-  // The carry of the solver's kind comes first, ahead of the dispatch.
-  if (Kind == TComboKind::Combinations && R != 0) [[likely]] {
-    const bool more = NextCombination(*this);
-    MoveRank(kUp);
-    return more;
-  }
   if (R == 0) [[unlikely]] {  // nothing prepared, or a failed Setup
     MoveRank(IsDescending(Kind) ? kDown : kUp);
     return false;
@@ -366,7 +343,7 @@ bool TComboSet::GetNextStep() {
   bool more = false;  // a value outside the twelve kinds has no sequence
   switch (Kind) {
     case TComboKind::Combinations:
-      more = NextCombination(*this);
+      more = NextCombination();
       break;
     case TComboKind::Permutations:
       more = NextPermutation(*this);
