@@ -53,11 +53,9 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
   return label;
 }
 
-// A count label keeps its design size, which holds its words and any count: its caption changes
-// many times while a step runs, and a label that changes size makes the window work out again
-// which controls cover which.
-// The width holds its words and a five-digit count even where the font at hand runs wider than
-// the one the layout was drawn with.
+// A count label keeps one size while its caption changes many times in a step (a label that
+// changes size makes the window work out again which controls cover which). The size is the
+// design size, widened where the font at hand needs more room for its words or a five-digit count.
 platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
                                  const char* caption) {
   const QFontMetrics metrics(parent->font());
