@@ -1,3 +1,4 @@
 quillor_add_qtest(tst_ItemList LIBS quillor_platform)
 quillor_add_qtest(tst_StringList LIBS quillor_platform)
 quillor_add_qtest(tst_Format LIBS quillor_platform)
+quillor_add_qtest(tst_Controls LIBS quillor_platform)

@@ -1,0 +1,133 @@
+// The controls of the platform layer: the list box over its item list, the memo's CR LF text,
+// the label's caption, the drop-down's reset.
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/Controls.h"
+
+namespace {
+std::string Line(int i) {
+  std::string line = "L";
+  line += std::to_string(i);
+  return line;
+}
+}  // namespace
+
+class TestControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The scroll bar counts lines, and follows the list through a batch of appends and deletions.
+  void listBoxScrollsByLines() {
+    platform::TListBox list(nullptr);
+    list.resize(120, 10 * list.RowHeight() + 2 * list.frameWidth());
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.verticalScrollBar()->maximum(), 0);
+    {
+      platform::TUpdateScope batch(list.Items());
+      for (int i = 0; i < 15504; ++i) list.Items().Add(Line(i));
+    }
+    const int visible = list.verticalScrollBar()->pageStep();
+    QCOMPARE(list.verticalScrollBar()->maximum(), 15504 - visible);
+    {
+      platform::TUpdateScope batch(list.Items());
+      for (int i = list.Items().Count() - 1; i >= 0; i -= 2) list.Items().Delete(i);
+    }
+    QCOMPARE(list.verticalScrollBar()->maximum(), 7752 - visible);
+    list.Items().Clear();
+    QCOMPARE(list.verticalScrollBar()->maximum(), 0);
+  }
+
+  // One line can be selected, by mouse or keys; the view keeps it in sight.
+  void listBoxSelection() {
+    platform::TListBox list(nullptr);
+    list.resize(120, 5 * list.RowHeight() + 2 * list.frameWidth());
+    for (int i = 0; i < 20; ++i) list.Items().Add(Line(i));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.ItemIndex(), -1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(5, 2 * list.RowHeight() + list.RowHeight() / 2));
+    QCOMPARE(list.ItemIndex(), 2);
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(list.ItemIndex(), 19);
+    QCOMPARE(list.TopIndex() + list.verticalScrollBar()->pageStep() - 1, 19);
+    QTest::keyClick(&list, Qt::Key_Up);
+    QCOMPARE(list.ItemIndex(), 18);
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(list.ItemIndex(), 0);
+    QCOMPARE(list.TopIndex(), 0);
+    list.Items().Delete(0);  // the selected line goes: nothing is selected
+    QCOMPARE(list.ItemIndex(), -1);
+    list.SetItemIndex(5);
+    list.Items().Delete(1);  // a line above the selection: the selection moves up with its line
+    QCOMPARE(list.ItemIndex(), 4);
+    QCOMPARE(list.Items().Strings(list.ItemIndex()), std::string("L6"));
+    list.Items().Clear();
+    QCOMPARE(list.ItemIndex(), -1);
+    QTest::keyClick(&list, Qt::Key_Down);  // keys on an empty list do nothing
+    QCOMPARE(list.ItemIndex(), -1);
+  }
+
+  // The memo's text uses CR LF; a lone CR is a line break as well.
+  void memoText_data() {
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<int>("lines");
+    QTest::addRow("CR LF lines") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << 3;
+    QTest::addRow("a lone CR breaks the line") << QByteArray("a\rb") << QByteArray("a\r\nb") << 2;
+    QTest::addRow("empty") << QByteArray() << QByteArray() << 0;
+    QTest::addRow("Latin-1 survives") << QByteArray("caf\xE9") << QByteArray("caf\xE9") << 1;
+  }
+  void memoText() {
+    QFETCH(QByteArray, set);
+    QFETCH(QByteArray, read);
+    QFETCH(int, lines);
+    platform::TMemo memo(nullptr);
+    memo.SetText(set.toStdString());
+    QCOMPARE(QByteArray::fromStdString(memo.GetText()), read);
+    QCOMPARE(memo.LineCount(), lines);
+  }
+
+  void memoAppendsLines() {
+    platform::TMemo memo(nullptr);
+    memo.AddLine("Generate combinations  0.0 seconds");
+    memo.AddLine("Purge invalid combos  0.0 seconds");
+    QCOMPARE(memo.LineCount(), 2);
+    QCOMPARE(memo.Line(1), std::string("Purge invalid combos  0.0 seconds"));
+    memo.Clear();
+    QCOMPARE(memo.LineCount(), 0);
+    QVERIFY(memo.tabChangesFocus());
+  }
+
+  void labelFitsItsCaption() {
+    QWidget parent;
+    platform::TLabel fitting(&parent, "Original");
+    platform::TLabel fixed(&parent, "", platform::TLabel::Sizing::Fixed);
+    fixed.resize(48, 17);
+    fitting.SetCaption("15504");
+    fixed.SetCaption("15504");
+    QCOMPARE(fitting.Caption(), std::string("15504"));
+    QCOMPARE(fitting.width(), fitting.fontMetrics().horizontalAdvance("15504"));
+    QCOMPARE(fixed.size(), QSize(48, 17));
+    QVERIFY(fitting.autoFillBackground());  // opaque in the parent's colour
+    QCOMPARE(fitting.textFormat(), Qt::PlainText);
+  }
+
+  void comboBoxClearLeavesNoText() {
+    platform::TComboBox combo(nullptr);
+    combo.AddItem("TILE");
+    combo.AddItem("MUTE");
+    combo.setCurrentIndex(1);
+    QCOMPARE(combo.Text(), std::string("MUTE"));
+    combo.Clear();
+    QCOMPARE(combo.count(), 0);
+    QCOMPARE(combo.Text(), std::string());
+    QVERIFY(!combo.isEditable());
+  }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_Controls.moc"
