@@ -340,41 +340,27 @@ bool TComboSet::GetNextStep() {
     MoveRank(IsDescending(Kind) ? kDown : kUp);
     return false;
   }
-  bool more = false;  // a value outside the twelve kinds has no sequence
-  switch (Kind) {
-    case TComboKind::Combinations:
-      more = NextCombination();
-      break;
-    case TComboKind::Permutations:
-      more = NextPermutation(*this);
-      break;
-    case TComboKind::CombinationsDesc:
-      more = NextCombinationDesc(*this);
-      break;
-    case TComboKind::PermutationsDesc:
-      more = NextPermutationDesc(*this);
-      break;
-    case TComboKind::CombinationsColex:
-      more = NextCombinationColex(*this);
-      break;
-    case TComboKind::CombinationsColexDesc:
-      more = NextCombinationColexDesc(*this);
-      break;
-    case TComboKind::RepPermutations:
-    case TComboKind::RepPermutationsAlt:
-      more = NextRepPermutation(*this);
-      break;
-    case TComboKind::RepPermutationsDesc:
-      more = NextRepPermutationDesc(*this);
-      break;
-    case TComboKind::RepCombinations:
-    case TComboKind::RepCombinationsAlt:
-      more = NextRepCombination(*this);
-      break;
-    case TComboKind::RepCombinationsDesc:
-      more = NextRepCombinationDesc(*this);
-      break;
-  }
+  // The successor rules in the order of TComboKind.
+  using Successor = bool (*)(TComboSet&);
+  static constexpr Successor Successors[] = {
+      [](TComboSet& s) { return s.NextCombination(); },
+      NextPermutation,
+      NextCombinationDesc,
+      NextPermutationDesc,
+      NextCombinationColex,
+      NextCombinationColexDesc,
+      NextRepPermutation,
+      NextRepPermutation,  // RepPermutationsAlt
+      NextRepPermutationDesc,
+      NextRepCombination,
+      NextRepCombination,  // RepCombinationsAlt
+      NextRepCombinationDesc,
+  };
+  static_assert(std::size(Successors) ==
+                static_cast<std::size_t>(TComboKind::RepCombinationsDesc) + 1);
+  const auto kind = static_cast<std::size_t>(Kind);
+  // A value outside the twelve kinds has no sequence.
+  const bool more = kind < std::size(Successors) && Successors[kind](*this);
   MoveRank(IsDescending(Kind) ? kDown : kUp);
   return more;
 }
