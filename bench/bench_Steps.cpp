@@ -28,22 +28,26 @@ void Pick(int index) {
   form->ComboBox1Change();
 }
 
+// Picks the starting word that the benchmark's argument numbers and names the row after it.
+void PickArgumentWord(benchmark::State& state) {
+  const int word = static_cast<int>(state.range(0));
+  Pick(word);
+  state.SetLabel(WordAt(word));
+}
+
 // Lets the views lay out and paint what the step changed.
 void Settle() { QApplication::processEvents(); }
 
 void BM_Step2_Combinations(benchmark::State& state) {
-  const int word = static_cast<int>(state.range(0));
-  Pick(word);
+  PickArgumentWord(state);
   for (auto _ : state) {
     form->ComboBtnClick();
     Settle();
   }
-  state.SetLabel(WordAt(word));
 }
 
 void BM_Step3_Clean(benchmark::State& state) {
-  const int word = static_cast<int>(state.range(0));
-  Pick(word);
+  PickArgumentWord(state);
   for (auto _ : state) {
     state.PauseTiming();
     form->ComboBtnClick();
@@ -52,12 +56,10 @@ void BM_Step3_Clean(benchmark::State& state) {
     form->PruneBtnClick();
     Settle();
   }
-  state.SetLabel(WordAt(word));
 }
 
 void BM_Step4_FindSolution(benchmark::State& state) {
-  const int word = static_cast<int>(state.range(0));
-  Pick(word);
+  PickArgumentWord(state);
   form->ComboBtnClick();
   form->PruneBtnClick();
   Settle();
@@ -65,19 +67,16 @@ void BM_Step4_FindSolution(benchmark::State& state) {
     form->FindDiceBtnClick();
     Settle();
   }
-  state.SetLabel(WordAt(word));
 }
 
 void BM_AllSteps_Window(benchmark::State& state) {
-  const int word = static_cast<int>(state.range(0));
-  Pick(word);
+  PickArgumentWord(state);
   for (auto _ : state) {
     form->ComboBtnClick();
     form->PruneBtnClick();
     form->FindDiceBtnClick();
     Settle();
   }
-  state.SetLabel(WordAt(word));
 }
 
 // The same three steps on plain vectors of std::string lines with their masks: no item lists,
@@ -94,7 +93,8 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
   for (int n = 0; n < LetterCount; ++n) {
     allowed[static_cast<std::size_t>(n)] =
         AllowedLetters(form->SharedListBox->Items(), static_cast<char>('A' + n));
-    notAllowed[static_cast<std::size_t>(n)] = form->UnSharedListBox->Items().Strings(n).substr(2);
+    notAllowed[static_cast<std::size_t>(n)] =
+        form->UnSharedListBox->Items().Strings(n).substr(LetterLinePrefix);
   }
   for (auto _ : state) {
     std::array<std::vector<BareLine>, DieCount> dice;

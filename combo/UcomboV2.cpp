@@ -122,19 +122,25 @@ inline int TrailingRun(const std::int64_t* sel, int r) {
   return p;
 }
 
-// Exhaustion leaves Selected[R] released (for R >= 2) while every live state has it marked; the
-// check makes later calls return false instead of walking a state whose InUse no longer matches.
-inline bool NextPermutation(TComboSet& s) {
+// The ordered R-tuples of distinct values in lexicographic order: ascending for Step = +1,
+// descending for Step = -1. Position p moves to the nearest free value in the direction of Step;
+// the positions after it take the free values nearest the start of that direction.
+// Live states have Selected[R] marked, or N+1 (the descending before-first state). Exhaustion
+// leaves it released (for R >= 2), so later calls return false instead of walking a state whose
+// InUse no longer matches Selected.
+template <int Step>
+bool NextPermutationStep(TComboSet& s) {
   std::int64_t* sel = s.Selected;
   std::int64_t* used = s.InUse;
   const int r = s.R;
   const std::int64_t n = s.N;
-  if (used[sel[r]] == 0) return false;
+  const auto inRange = [n](std::int64_t v) { return v >= 1 && v <= n; };
+  if (sel[r] <= n && used[sel[r]] == 0) return false;
   int p = r;
   for (;;) {
-    std::int64_t v = sel[p] + 1;
-    while (v <= n && used[v] != 0) ++v;
-    if (v <= n) {
+    std::int64_t v = sel[p] + Step;
+    while (inRange(v) && used[v] != 0) v += Step;
+    if (inRange(v)) {
       used[sel[p]] = 0;
       used[v] = 1;
       sel[p] = v;
@@ -144,49 +150,18 @@ inline bool NextPermutation(TComboSet& s) {
     used[sel[p]] = 0;
     --p;
   }
-  // Positions after p take the smallest free values, in increasing order.
-  std::int64_t v = 0;
+  std::int64_t v = Step > 0 ? 0 : n + 1;
   for (int q = p + 1; q <= r; ++q) {
-    do ++v;
-    while (v <= n && used[v] != 0);
+    do v += Step;
+    while (inRange(v) && used[v] != 0);
     used[v] = 1;
     sel[q] = v;
   }
   return true;
 }
 
-// Live states have Selected[R] marked, or N+1 (the before-first state); exhaustion leaves it
-// released, as in NextPermutation.
-inline bool NextPermutationDesc(TComboSet& s) {
-  std::int64_t* sel = s.Selected;
-  std::int64_t* used = s.InUse;
-  const int r = s.R;
-  const std::int64_t n = s.N;
-  if (sel[r] <= n && used[sel[r]] == 0) return false;
-  int p = r;
-  for (;;) {
-    std::int64_t v = sel[p] - 1;
-    while (v >= 1 && used[v] != 0) --v;
-    if (v >= 1) {
-      used[sel[p]] = 0;
-      used[v] = 1;
-      sel[p] = v;
-      break;
-    }
-    if (p == 1) return false;
-    used[sel[p]] = 0;
-    --p;
-  }
-  // Positions after p take the largest free values, in decreasing order.
-  std::int64_t v = n + 1;
-  for (int q = p + 1; q <= r; ++q) {
-    do --v;
-    while (v >= 1 && used[v] != 0);
-    used[v] = 1;
-    sel[q] = v;
-  }
-  return true;
-}
+constexpr auto NextPermutation = NextPermutationStep<+1>;
+constexpr auto NextPermutationDesc = NextPermutationStep<-1>;
 
 inline bool NextCombinationDesc(TComboSet& s) {
   std::int64_t* sel = s.Selected;
@@ -226,33 +201,27 @@ inline bool NextCombinationColexDesc(TComboSet& s) {
   return true;
 }
 
-inline bool NextRepPermutation(TComboSet& s) {
+// All R-tuples over 1..N in lexicographic order, like a counter with digits 1..N: ascending for
+// Step = +1, descending for Step = -1.
+template <int Step>
+bool NextRepPermutationStep(TComboSet& s) {
   std::int64_t* sel = s.Selected;
   const int r = s.R;
-  if (sel[r] < s.N) {
-    ++sel[r];
+  const std::int64_t first = Step > 0 ? 1 : s.N;
+  const std::int64_t last = Step > 0 ? s.N : 1;
+  if (sel[r] != last) {
+    sel[r] += Step;
     return true;
   }
-  const int p = TrailingRun(sel, r);  // the run holds N
-  if (p == 1) return false;           // N, ..., N
-  ++sel[p - 1];
-  for (int q = p; q <= r; ++q) sel[q] = 1;
+  const int p = TrailingRun(sel, r);  // the run holds the last digit
+  if (p == 1) return false;           // every position holds it
+  sel[p - 1] += Step;
+  for (int q = p; q <= r; ++q) sel[q] = first;
   return true;
 }
 
-inline bool NextRepPermutationDesc(TComboSet& s) {
-  std::int64_t* sel = s.Selected;
-  const int r = s.R;
-  if (sel[r] > 1) {
-    --sel[r];
-    return true;
-  }
-  const int p = TrailingRun(sel, r);  // the run holds 1
-  if (p == 1) return false;           // 1, ..., 1
-  --sel[p - 1];
-  for (int q = p; q <= r; ++q) sel[q] = s.N;
-  return true;
-}
+constexpr auto NextRepPermutation = NextRepPermutationStep<+1>;
+constexpr auto NextRepPermutationDesc = NextRepPermutationStep<-1>;
 
 inline bool NextRepCombination(TComboSet& s) {
   std::int64_t* sel = s.Selected;

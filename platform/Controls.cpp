@@ -57,7 +57,6 @@ void TLabel::SetBackground(const QColor& colour) {
   QPalette p = palette();
   p.setColor(QPalette::Window, colour);
   setPalette(p);
-  setAutoFillBackground(true);
 }
 
 void TLabel::FitCaption() {

@@ -38,9 +38,13 @@ std::string LetterLine(char letter, std::string_view letters) {
   return line;
 }
 
-}  // namespace
-
-namespace {
+int CheckedLetterIndex(char c) {
+  const int index = LetterIndex(c);
+  if (index < 0 || index >= LetterCount) {
+    throw std::out_of_range(std::string("Not a letter: '") + c + "'");
+  }
+  return index;
+}
 
 // The mask bit of every 8-bit character: the low 32 bits of IntPower(2, code - 65), worked out
 // once, so a combo's mask costs six table reads instead of up to 150 multiplications.
@@ -95,17 +99,11 @@ IdentitaPool& Pool() {
 
 }  // namespace
 
-void* TIdentita::operator new(std::size_t size) {
-  return size == sizeof(TIdentita) ? Pool().Take() : ::operator new(size);
-}
+// TIdentita is final, so every block asked of these has its size.
+void* TIdentita::operator new(std::size_t) { return Pool().Take(); }
 
-void TIdentita::operator delete(void* block, std::size_t size) noexcept {
-  if (block == nullptr) return;
-  if (size == sizeof(TIdentita)) {
-    Pool().Give(block);
-  } else {
-    ::operator delete(block);
-  }
+void TIdentita::operator delete(void* block, std::size_t) noexcept {
+  if (block != nullptr) Pool().Give(block);
 }
 
 TLetterMask LetterMask(std::string_view text) {
@@ -192,37 +190,18 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
   }
 }
 
-namespace {
-
-int CheckedLetterIndex(char c) {
-  const int index = LetterIndex(c);
-  if (index < 0 || index >= LetterCount) {
-    throw std::out_of_range(std::string("Not a letter: '") + c + "'");
-  }
-  return index;
-}
-
-}  // namespace
-
 TConflicts::TConflicts(const TItemList& unShared) {
   for (int n = 0; n < LetterCount && n < unShared.Count(); ++n) {
     for (char c : ListedLetters(unShared.Strings(n))) {
-      notAllowed_[static_cast<std::size_t>(n)] |= TLetterMask{1} << CheckedLetterIndex(c);
+      CheckedLetterIndex(c);
+      notAllowed_[static_cast<std::size_t>(n)] |= CharacterBits()[static_cast<unsigned char>(c)];
     }
   }
 }
 
 bool TConflicts::IsValidCombo(std::string_view combo) const {
-  TLetterMask letters = 0;
-  bool lettersOnly = true;
-  for (char c : combo) {
-    const auto index = static_cast<unsigned>(LetterIndex(c));
-    lettersOnly &= index < LetterCount;
-    letters |= TLetterMask{1} << (index % 32);
-  }
-  if (!lettersOnly) {
-    for (char c : combo) CheckedLetterIndex(c);  // throws for the first non-letter
-  }
+  for (char c : combo) CheckedLetterIndex(c);
+  const TLetterMask letters = LetterMask(combo);
   for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
     if ((notAllowed_[static_cast<std::size_t>(LetterIndex(combo[p]))] & letters) != 0) return false;
   }
@@ -288,10 +267,6 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
     listing.Add(faces + line.substr(std::min(line.size(), faces.size())));
   }
 }
-
-}  // namespace
-
-namespace {
 
 // The first line at or after `from` whose mask shares no letter with `used`, or masks.size().
 // Tests four masks per instruction where the processor has SSE2.

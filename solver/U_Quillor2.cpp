@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <deque>
 #include <utility>
 
 #include "combo/UcomboV2.h"
@@ -342,8 +343,8 @@ void TForm1::PruneBtnClick() {
   const auto labels = CleanedCountLabels();
   // The die lists show their new contents when the step ends; until then a label repaint
   // paints the label alone, not the lists that changed before it.
-  platform::TUpdateScope hold1(ListBox4->Items()), hold2(ListBox5->Items()),
-      hold3(ListBox6->Items()), hold4(ListBox7->Items());
+  std::deque<platform::TUpdateScope> holds;
+  for (platform::TListBox* die : dice) holds.emplace_back(die->Items());
   for (std::size_t d = 0; d < dice.size(); ++d) {
     platform::TLabel* label = labels[d];
     PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label](int linesLeft) {
@@ -360,7 +361,8 @@ void TForm1::FindDiceBtnClick() {
   ListBox8->Items().Clear();
   platform::TWaitCursor wait;
   StartTime = platform::Now();
-  FindSolution({&ListBox4->Items(), &ListBox5->Items(), &ListBox6->Items(), &ListBox7->Items()},
+  const auto dice = DieLists();
+  FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
                WordListBox->Items(), ListBox8->Items());
   ShowElapsedTime("Time to find solution", StartTime);
   wait.Restore();

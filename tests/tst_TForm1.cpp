@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "solver/IntroductionText.h"
 #include "solver/U_Quillor2.h"
+#include "tests/BoxRecorder.h"
 
 using U_Quillor2::TForm1;
 
@@ -365,14 +366,13 @@ class TestTForm1 : public QObject {
   // An error inside a step shows the error box; the cursor comes back and the window goes on.
   void anErrorInAStepShowsTheErrorBox() {
     const auto form = ShownForm();
-    std::vector<std::string> errors;
-    platform::ScopedBoxHook hook(platform::ScopedBoxHook::Box::Error,
-                                 [&](const std::string& text) { errors.push_back(text); });
+    const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
     Pick(*form, "TILE");
     form->SharedListBox->Items().Clear();  // the ALLOWED lines are gone
     Click(form->ComboBtn);
-    QCOMPARE(errors.size(), std::size_t{1});
-    QVERIFY2(QString::fromStdString(errors[0]).contains("out of bounds"), errors[0].c_str());
+    QCOMPARE(errors.texts.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(errors.texts[0]).contains("out of bounds"),
+             errors.texts[0].c_str());
     QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
     QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
     QVERIFY(form->ComboBox1->isEnabled());
@@ -380,7 +380,7 @@ class TestTForm1 : public QObject {
     form->BuildAllowedList();
     Click(form->ComboBtn);
     QCOMPARE(form->ListBox4->Items().Count(), 462);
-    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors.texts.size(), std::size_t{1});
   }
 
   // The introduction is reflowed once; what a person types stays as typed.

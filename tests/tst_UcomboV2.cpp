@@ -15,6 +15,7 @@
 
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
+#include "tests/BoxRecorder.h"
 
 using UcomboV2::TComboKind;
 using UcomboV2::TComboSet;
@@ -188,12 +189,6 @@ QString Run(int from, int to) {
 }
 
 // Collects the texts of the message boxes shown while it lives.
-struct MessageRecorder {
-  std::vector<std::string> texts;
-  platform::ScopedBoxHook hook{platform::ScopedBoxHook::Box::Message,
-                               [this](const std::string& t) { texts.push_back(t); }};
-};
-
 bool AllZero(const std::int64_t* first, const std::int64_t* last) {
   return std::all_of(first, last, [](std::int64_t v) { return v == 0; });
 }
@@ -319,7 +314,7 @@ void tst_UcomboV2::sequenceMatchesEnumeration() {
   QFETCH(TComboKind, kind);
   QFETCH(int, r);
   QFETCH(int, n);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet& s = *UcomboV2::Combos;
 
   s.Setup(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
@@ -491,7 +486,7 @@ void tst_UcomboV2::documentedSequences() {
   QFETCH(qint64, count);
   QFETCH(QString, beforeFirst);
   QFETCH(QString, sequence);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
 
   s.Setup(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
@@ -553,7 +548,7 @@ void tst_UcomboV2::clamps() {
   QFETCH(int, n);
   QFETCH(int, clampedN);
   QFETCH(int, clampedR);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
 
   s.Setup(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
@@ -594,7 +589,7 @@ void tst_UcomboV2::setupFailureIsReported() {
   QFETCH(int, r);
   QFETCH(int, n);
   QFETCH(qint64, rank);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   s.Setup(2, 4, TComboKind::Combinations);  // a sequence in progress, to be discarded
   QVERIFY(s.GetNext());
@@ -648,7 +643,7 @@ void tst_UcomboV2::conversionErrorReachesCaller() {
   QFETCH(int, r);
   QFETCH(int, n);
   QFETCH(QString, first);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   // The previous sequence marks InUse, so the fixture also shows that Setup cleared it.
   s.Setup(3, 4, TComboKind::Permutations);
@@ -750,7 +745,7 @@ void tst_UcomboV2::argumentSpaceSweep() {
   const int values[] = {0,  1,  2,   3,   4,   5,   7,   10,   16,    25,   40,
                         64, 65, 100, 250, 599, 600, 601, 1000, 32768, 65535};
   constexpr int kCalls = 40;
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   int throws = 0;
   int reports = 0;

@@ -11,6 +11,7 @@
 
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
+#include "tests/BoxRecorder.h"
 
 using UcomboV2::TComboKind;
 using UcomboV2::TComboSet;
@@ -30,12 +31,6 @@ std::vector<std::vector<std::uint64_t>> Pascal(int maxN) {
 }
 
 const auto kExact = Pascal(66);
-
-struct MessageRecorder {
-  std::vector<std::string> texts;
-  platform::ScopedBoxHook hook{platform::ScopedBoxHook::Box::Message,
-                               [this](const std::string& t) { texts.push_back(t); }};
-};
 
 // N to the power R, exactly, or 0 when it does not fit 63 bits.
 std::uint64_t ExactPower(int n, int r) {
@@ -140,7 +135,7 @@ void tst_UcomboV2Counts::setupCounts() {
   QFETCH(int, r);
   QFETCH(int, n);
   QFETCH(qint64, count);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   s.Setup(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
   QCOMPARE(s.Count, count);
@@ -167,7 +162,7 @@ void tst_UcomboV2Counts::conversionLimit() {
   QFETCH(int, r);
   QFETCH(int, n);
   QFETCH(bool, fits);
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   const auto r16 = static_cast<std::uint16_t>(r);
   const auto n16 = static_cast<std::uint16_t>(n);
@@ -186,7 +181,7 @@ void tst_UcomboV2Counts::conversionLimit() {
 // Setup never gets near the extended range (R <= 600), but Binomial itself is guarded: the
 // report sets the object's N and R to 0 and the result is 0.
 void tst_UcomboV2Counts::extendedRangeOverflowIsReported() {
-  MessageRecorder messages;
+  BoxRecorder messages;
   TComboSet s{};
   s.Setup(3, 10, TComboKind::CombinationsColex);
   QCOMPARE(s.Binomial(30000, 65535), 0);

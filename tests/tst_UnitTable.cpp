@@ -7,6 +7,7 @@
 #include "app/UnitTable.h"
 #include "platform/Dialogs.h"
 #include "solver/U_Quillor2.h"
+#include "tests/BoxRecorder.h"
 
 using Quillor2::TUnit;
 
@@ -67,13 +68,11 @@ class TestUnitTable : public QObject {
 
   // The program reports the failure, creates no window and ends with a non-zero code.
   void theProgramReportsAFailedStartUp() {
-    std::vector<std::string> errors;
-    platform::ScopedBoxHook hook(platform::ScopedBoxHook::Box::Error,
-                                 [&](const std::string& text) { errors.push_back(text); });
+    const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
     auto& application = static_cast<platform::TApplication&>(*QCoreApplication::instance());
     QCOMPARE(Quillor2::RunProgram(application, Failing), 1);
-    QCOMPARE(errors.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(errors[0]).contains("no memory for the table"));
+    QCOMPARE(errors.texts.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(errors.texts[0]).contains("no memory for the table"));
     QVERIFY(U_Quillor2::Form1 == nullptr);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(journal, (std::vector<std::string>{"start a", "stop b", "stop a"}));
