@@ -11,17 +11,25 @@ namespace {
 TCursor currentCursor = TCursor::Default;
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // The classic look of the desktop the window was laid out for, with the sunken borders its
-  // lists expect. It also paints several times faster than Fusion, which counts while the steps
-  // repaint lists of thousands of lines. A style the user asks for (-style, QT_STYLE_OVERRIDE)
-  // is kept.
-  bool styleRequested = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+namespace {
+// Whether the user names a widget style, on the command line or in the environment.
+bool StyleRequested(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) return true;
   for (int i = 1; i < argc; ++i) {
     const QByteArray arg(argv[i]);
-    styleRequested =
-        styleRequested || arg == "-style" || arg == "--style" || arg.startsWith("-style=");
+    if (arg == "-style" || arg == "--style" || arg.startsWith("-style=")) return true;
   }
+  return false;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TApplication(argc, argv, StyleRequested(argc, argv)) {}
+
+TApplication::TApplication(int& argc, char** argv, bool styleRequested) : QApplication(argc, argv) {
+  // The classic look of the desktop the window was laid out for, with the sunken borders its
+  // lists expect. It also paints several times faster than Fusion, which counts while the steps
+  // repaint lists of thousands of lines. A style the user asks for is kept.
   if (!styleRequested) {
     if (QStyle* classic = QStyleFactory::create("Windows")) setStyle(classic);
   }
