@@ -193,15 +193,14 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
 TConflicts::TConflicts(const TItemList& unShared) {
   for (int n = 0; n < LetterCount && n < unShared.Count(); ++n) {
     for (char c : ListedLetters(unShared.Strings(n))) {
-      CheckedLetterIndex(c);
-      notAllowed_[static_cast<std::size_t>(n)] |= CharacterBits()[static_cast<unsigned char>(c)];
+      notAllowed_[static_cast<std::size_t>(n)] |= TLetterMask{1} << CheckedLetterIndex(c);
     }
   }
 }
 
 bool TConflicts::IsValidCombo(std::string_view combo) const {
-  for (char c : combo) CheckedLetterIndex(c);
-  const TLetterMask letters = LetterMask(combo);
+  TLetterMask letters = 0;
+  for (char c : combo) letters |= TLetterMask{1} << CheckedLetterIndex(c);
   for (std::size_t p = 0; p + 1 < combo.size(); ++p) {
     if ((notAllowed_[static_cast<std::size_t>(LetterIndex(combo[p]))] & letters) != 0) return false;
   }
