@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Dialogs.h"
-#include "solver/U_Quillor2.h"
+#include "window/U_Quillor2.h"
 
 namespace Quillor2 {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/UnitTable.h"
-#include "platform/Application.h"
+#include "widgets/Application.h"
 
 namespace Quillor2 {
 

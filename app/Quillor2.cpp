@@ -4,7 +4,7 @@
 
 #include "app/Program.h"
 #include "app/UnitTable.h"
-#include "platform/Fonts.h"
+#include "widgets/Fonts.h"
 
 int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);

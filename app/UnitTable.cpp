@@ -6,7 +6,7 @@
 #include "lib/MathsLib.h"
 #include "lib/TovanUtils.h"
 #include "lib/UBigIntsV4.h"
-#include "solver/U_Quillor2.h"
+#include "window/U_Quillor2.h"
 
 namespace Quillor2 {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/UnitTable.h"
 #include "lib/MathsLib.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "solver/U_Quillor2.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "window/U_Quillor2.h"
 
 namespace {
 

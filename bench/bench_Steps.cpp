@@ -11,9 +11,9 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "solver/U_Quillor2.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "window/U_Quillor2.h"
 
 using namespace U_Quillor2;
 

@@ -1,7 +1,5 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <iostream>
 #include <utility>
 
@@ -18,29 +16,32 @@ BoxHook& ErrorHook() {
   return hook;
 }
 
-void ShowBox(const BoxHook& hook, QMessageBox::Icon icon, const std::string& text) {
+BoxPresenter& Presenter() {
+  static BoxPresenter presenter;
+  return presenter;
+}
+
+void ShowBox(const BoxHook& hook, TBox box, const std::string& text) {
   if (hook) {
     hook(text);
-    return;
-  }
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+  } else if (Presenter()) {
+    Presenter()(box, text);
+  } else {
     std::cerr << text << '\n';
-    return;
   }
-  QMessageBox box(icon, QApplication::applicationDisplayName(), QString::fromLatin1(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
 }
 
 }  // namespace
 
-void ShowMessage(const std::string& text) { ShowBox(MessageHook(), QMessageBox::NoIcon, text); }
+void ShowMessage(const std::string& text) { ShowBox(MessageHook(), TBox::Message, text); }
 
-void ShowErrorBox(const std::string& text) { ShowBox(ErrorHook(), QMessageBox::Critical, text); }
+void ShowErrorBox(const std::string& text) { ShowBox(ErrorHook(), TBox::Error, text); }
 
 BoxHook SetMessageBoxHook(BoxHook hook) { return std::exchange(MessageHook(), std::move(hook)); }
 
 BoxHook SetErrorBoxHook(BoxHook hook) { return std::exchange(ErrorHook(), std::move(hook)); }
+
+void SetBoxPresenter(BoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 ScopedBoxHook::ScopedBoxHook(Box box, BoxHook hook)
     : box_(box),

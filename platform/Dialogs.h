@@ -2,7 +2,9 @@
 // Modal boxes of the application, behind a seam.
 //
 // Library units (combo/, lib/) are plain C++ and reach the user only through these functions.
-// Tests install a hook that records the text instead of showing a box that someone must click away.
+// The widgets layer presents the real boxes once the application object exists; until then, and
+// without it, the text goes to standard error. Tests install a hook that records the text instead
+// of showing a box that someone must click away.
 
 #include <functional>
 #include <string>
@@ -23,6 +25,12 @@ void ShowErrorBox(const std::string& text);
 // Each returns the hook it replaced.
 BoxHook SetMessageBoxHook(BoxHook hook);
 BoxHook SetErrorBoxHook(BoxHook hook);
+
+// Which box a text is meant for.
+enum class TBox { Message, Error };
+// Shows a box for real; set by the widgets layer. An empty presenter sends texts to standard error.
+using BoxPresenter = std::function<void(TBox box, const std::string& text)>;
+void SetBoxPresenter(BoxPresenter presenter);
 
 // Installs a hook for the lifetime of a scope and puts the previous one back afterwards.
 class ScopedBoxHook {

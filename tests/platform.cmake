@@ -1,9 +1,3 @@
 quillor_add_qtest(tst_ItemList LIBS quillor_platform)
 quillor_add_qtest(tst_StringList LIBS quillor_platform)
 quillor_add_qtest(tst_Format LIBS quillor_platform)
-quillor_add_qtest(tst_Controls LIBS quillor_platform)
-# The same program twice: the default style, and a style asked for on the command line.
-quillor_add_qtest(tst_Application LIBS quillor_platform)
-add_test(NAME tst_Application_style_requested COMMAND tst_Application -style fusion)
-set_tests_properties(tst_Application_style_requested PROPERTIES
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QUILLOR_EXPECT_STYLE=fusion")

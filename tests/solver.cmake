@@ -1,2 +1,1 @@
 quillor_add_qtest(tst_SolverSteps LIBS quillor_solver)
-quillor_add_qtest(tst_TForm1 LIBS quillor_solver)

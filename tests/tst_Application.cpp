@@ -5,7 +5,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/Application.h"
+#include "widgets/Application.h"
 #include "tests/BoxRecorder.h"
 
 class TestApplication : public QObject {

@@ -4,7 +4,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/Controls.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Label.h"
+#include "widgets/ListBox.h"
+#include "widgets/Memo.h"
 
 namespace {
 std::string Line(int i) {

@@ -9,11 +9,11 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
-#include "platform/Application.h"
+#include "widgets/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "solver/IntroductionText.h"
-#include "solver/U_Quillor2.h"
+#include "widgets/Fonts.h"
+#include "window/IntroductionText.h"
+#include "window/U_Quillor2.h"
 #include "tests/BoxRecorder.h"
 
 using U_Quillor2::TForm1;
@@ -161,7 +161,8 @@ class TestTForm1 : public QObject {
     TForm1 form;
     auto* control = form.TabSheet2->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control != nullptr);
-    QCOMPARE(QString(control->metaObject()->className()), kind);
+    // The control is of its kind: a label, a list, a button, a drop-down or a memo.
+    QVERIFY(control->inherits(qPrintable(kind)));
     QVERIFY(kind != "QLabel" || dynamic_cast<platform::TLabel*>(control));
     QVERIFY(kind != "QAbstractScrollArea" || dynamic_cast<platform::TListBox*>(control));
     QVERIFY(kind != "QComboBox" || dynamic_cast<platform::TComboBox*>(control));

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "lib/TovanUtils.h"
-#include "platform/Controls.h"
+#include "widgets/Memo.h"
 
 namespace {
 

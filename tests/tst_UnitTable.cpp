@@ -6,7 +6,7 @@
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "platform/Dialogs.h"
-#include "solver/U_Quillor2.h"
+#include "window/U_Quillor2.h"
 #include "tests/BoxRecorder.h"
 
 using Quillor2::TUnit;

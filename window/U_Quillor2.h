@@ -7,12 +7,19 @@
 #include <string>
 
 #include "platform/Clock.h"
-#include "platform/Controls.h"
 #include "solver/SolverSteps.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Form.h"
+#include "widgets/Label.h"
+#include "widgets/ListBox.h"
+#include "widgets/Memo.h"
+#include "widgets/PageControl.h"
 
 namespace U_Quillor2 {
 
 class TForm1 final : public platform::TForm {
+  Q_OBJECT
+
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
@@ -29,25 +36,29 @@ class TForm1 final : public platform::TForm {
   void BuildAllowedList();
   void MakeCombinations();
   void ShowElapsedTime(const std::string& message, platform::TDateTime startTime);
-  static TLetterMask LetterMask(std::string_view text) { return U_Quillor2::LetterMask(text); }
 
-  // The controls, in creation order; each carries its name as its objectName.
-  QLabel* StaticText1;
-  platform::TPageControl* PageControl1;
-  QWidget* TabSheet1;
-  platform::TMemo* Memo2;
-  QWidget* TabSheet2;
-  platform::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
-  platform::TLabel *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label10;
-  platform::TLabel *Label11, *Label19, *Label20, *Label9, *Label21, *Label22, *Label23, *Label24;
-  platform::TListBox *WordListBox, *UnSharedListBox, *SharedListBox;
-  platform::TListBox *ListBox4, *ListBox5, *ListBox6, *ListBox7;
-  QPushButton* FindDiceBtn;
-  platform::TListBox* ListBox8;
-  QPushButton* ComboBtn;
-  QPushButton* PruneBtn;
-  platform::TComboBox* ComboBox1;
-  platform::TMemo* Memo1;
+  // The controls, in creation order; each carries its name as its objectName. The window owns
+  // them through Qt's parent tree.
+  QLabel* StaticText1 = nullptr;
+  platform::TPageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  platform::TMemo* Memo2 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  platform::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+  platform::TLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+  platform::TLabel *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
+  platform::TLabel *Label16 = nullptr, *Label17 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+  platform::TLabel *Label19 = nullptr, *Label20 = nullptr, *Label9 = nullptr, *Label21 = nullptr;
+  platform::TLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
+  platform::TListBox *WordListBox = nullptr, *UnSharedListBox = nullptr, *SharedListBox = nullptr;
+  platform::TListBox *ListBox4 = nullptr, *ListBox5 = nullptr, *ListBox6 = nullptr;
+  platform::TListBox* ListBox7 = nullptr;
+  QPushButton* FindDiceBtn = nullptr;
+  platform::TListBox* ListBox8 = nullptr;
+  QPushButton* ComboBtn = nullptr;
+  QPushButton* PruneBtn = nullptr;
+  platform::TComboBox* ComboBox1 = nullptr;
+  platform::TMemo* Memo1 = nullptr;
 
  protected:
   void DoShow() override;
@@ -60,7 +71,6 @@ class TForm1 final : public platform::TForm {
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
   std::array<platform::TLabel*, DieCount> CleanedCountLabels() const;
 
-  TNotAllowed NotAllowed;
   platform::TDateTime StartTime = 0;
 };
 

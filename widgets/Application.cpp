@@ -1,5 +1,6 @@
-#include "platform/Application.h"
+#include "widgets/Application.h"
 
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <exception>
@@ -27,6 +28,13 @@ TApplication::TApplication(int& argc, char** argv)
     : TApplication(argc, argv, StyleRequested(argc, argv)) {}
 
 TApplication::TApplication(int& argc, char** argv, bool styleRequested) : QApplication(argc, argv) {
+  // The boxes of the platform core are modal message boxes over the active window from now on.
+  SetBoxPresenter([](TBox box, const std::string& text) {
+    QMessageBox dialog(box == TBox::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                       QApplication::applicationDisplayName(), QString::fromLatin1(text),
+                       QMessageBox::Ok, QApplication::activeWindow());
+    dialog.exec();
+  });
   // The classic look of the desktop the window was laid out for, with the sunken borders its
   // lists expect. It also paints several times faster than Fusion, which counts while the steps
   // repaint lists of thousands of lines. A style the user asks for is kept.
@@ -34,6 +42,8 @@ TApplication::TApplication(int& argc, char** argv, bool styleRequested) : QAppli
     if (QStyle* classic = QStyleFactory::create("Windows")) setStyle(classic);
   }
 }
+
+TApplication::~TApplication() { SetBoxPresenter(nullptr); }
 
 namespace {
 void ReportCurrentError() {

@@ -1,4 +1,4 @@
-#include "solver/U_Quillor2.h"
+#include "window/U_Quillor2.h"
 
 #include <QFontMetrics>
 #include <QPointer>
@@ -8,10 +8,10 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
 #include "platform/Format.h"
-#include "solver/IntroductionText.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "window/IntroductionText.h"
 
 namespace U_Quillor2 {
 
@@ -289,7 +289,12 @@ void TForm1::DoActivate() {
 
 void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
 
-void TForm1::BuildNotAllowedList() { BuildNotAllowedLines(NotAllowed, UnSharedListBox->Items()); }
+// The per-letter texts are only used to compose the lines of UnSharedListBox; no later step reads
+// them, so they are not kept.
+void TForm1::BuildNotAllowedList() {
+  TNotAllowed notAllowed;
+  BuildNotAllowedLines(notAllowed, UnSharedListBox->Items());
+}
 
 void TForm1::BuildAllowedList() {
   BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items());

@@ -10,8 +10,11 @@ namespace platform {
 // (platform::ShowErrorBox) and then lets the event loop go on. Handlers of our own run inside
 // RunGuarded, so this is the last resort for errors raised elsewhere.
 class TApplication final : public QApplication {
+  Q_OBJECT
+
  public:
   TApplication(int& argc, char** argv);
+  ~TApplication() override;
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:

@@ -1,4 +1,4 @@
-#include "solver/IntroductionText.h"
+#include "window/IntroductionText.h"
 
 #include <string_view>
 

@@ -1,0 +1,1 @@
+quillor_add_qtest(tst_TForm1 LIBS quillor_window)

@@ -1,0 +1,33 @@
+#pragma once
+// A label whose caption can be set and repainted at once. With AutoSize it fits its caption;
+// a word-wrapping label keeps its width and grows in height instead.
+
+#include <QLabel>
+#include <string>
+
+namespace platform {
+
+class TLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  enum class Sizing { AutoSize, Fixed };
+  TLabel(QWidget* parent, const std::string& caption, Sizing sizing = Sizing::AutoSize,
+         bool wordWrap = false);
+  std::string Caption() const { return text().toStdString(); }
+  void SetCaption(const std::string& caption);
+  // Sets the caption and paints the label now, without waiting for the event loop.
+  void SetCaptionAndRepaint(const std::string& caption);
+  void SetBackground(const QColor& colour);
+
+ protected:
+  // A one-line caption is drawn directly at its baseline, without a text layout: the count
+  // labels are repainted many times while the cleaning runs.
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FitCaption();
+  Sizing sizing_;
+};
+
+}  // namespace platform
