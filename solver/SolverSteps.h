@@ -20,7 +20,7 @@
 #include "platform/ItemList.h"
 
 namespace UcomboV2 {
-class TComboSet;
+struct TComboSet;
 }
 
 namespace U_Quillor2 {
