@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
-  QApplication::setDesktopFileName("quillor");
+  QApplication::setDesktopFileName(QUILLOR_APP_ID);
   QIcon icon;
   for (int size : {16, 24, 32, 48, 256}) {
     icon.addFile(QString(":/icons/quillor-%1.png").arg(size), QSize(size, size));

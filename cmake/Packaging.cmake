@@ -1,0 +1,26 @@
+# Debian package through CPack: `cpack -G DEB` in a build folder makes quillor_<version>_<arch>.deb
+# from the install rules. The run-time dependencies come from dpkg-shlibdeps.
+
+set(CPACK_PACKAGE_NAME ${QUILLOR_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "The Quillor developers")
+set(CPACK_PACKAGE_CONTACT "The Quillor developers <maintainers@quillor.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "letter-dice puzzle solver")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quillor.example/")
+set(CPACK_STRIP_FILES ON)
+
+# Upstream version 1.0.0.0, first Debian revision: 1.0.0.0-1.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and each of
+sixteen four-letter words can be thrown with them. Quillor works out which
+letters stand on which die in four timed steps on one page: pick a starting
+word, list the candidate sets of letters for each die, drop the sets that hold
+two letters of one word, and find one set per die that together hold all 24
+letters. A second page explains the puzzle and the method.")
+
+set(CPACK_GENERATOR DEB)
+include(CPack)
