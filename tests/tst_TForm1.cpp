@@ -3,18 +3,20 @@
 
 #include <QAbstractButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
-#include "widgets/Application.h"
 #include "platform/Dialogs.h"
+#include "tests/BoxRecorder.h"
+#include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/IntroductionText.h"
 #include "window/U_Quillor2.h"
-#include "tests/BoxRecorder.h"
 
 using U_Quillor2::TForm1;
 
@@ -417,6 +419,73 @@ class TestTForm1 : public QObject {
     }
     QCOMPARE(Lines(form->UnSharedListBox), unShared);
     QCOMPARE(Lines(form->SharedListBox), shared);
+  }
+
+  // Keys typed while step 2 lets events run reach no control: the timing memo holds its one
+  // line, the focus stays off the controls meanwhile and is back on the button afterwards.
+  void keysDuringCombinationsGoNowhere() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    Pick(*form, "CLAY");
+    form->ComboBtn->setFocus();
+    QVERIFY(QApplication::focusWidget() == form->ComboBtn);
+    int deliveries = 0;
+    bool focusOnAControl = false;  // meanwhile
+    std::function<void()> type = [&] {
+      if (form->ListBox7->Items().Count() > 0) return;                 // step 2 is over
+      if (platform::ScreenCursor() != platform::TCursor::HourGlass) {  // not begun yet
+        QTimer::singleShot(0, form.get(), type);
+        return;
+      }
+      ++deliveries;
+      const QWidget* focus = QApplication::focusWidget();
+      focusOnAControl =
+          focusOnAControl || (focus != nullptr && focus->focusPolicy() != Qt::NoFocus);
+      // As the window system delivers keys: to the window, which hands them to its focus.
+      for (const char key : {'x', 'y', 'z'}) QTest::keyClick(form->windowHandle(), key);
+      QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+      QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+      QTimer::singleShot(0, form.get(), type);
+    };
+    QTimer::singleShot(0, form.get(), type);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);  // the button's own key starts step 2
+    QVERIFY(deliveries >= 1);
+    QVERIFY2(form->Memo1->Line(0).starts_with("Generate combinations  "),
+             form->Memo1->GetText().c_str());
+    QCOMPARE(form->Memo1->LineCount(), 1);
+    QVERIFY(!focusOnAControl);
+    QCOMPARE(form->ListBox4->Items().Count(), 15504);
+    QVERIFY(QApplication::focusWidget() == form->ComboBtn);
+    // Afterwards keys work as before: Tab moves on from the button.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == form->PruneBtn);
+  }
+
+  // However large a size is asked for, by the program or by the window system, the window
+  // stays within what the screens can show (and never below its design size).
+  void aHugeResizeRequestIsBounded_data() {
+    QTest::addColumn<bool>("byTheWindowSystem");
+    QTest::addRow("the program resizes the window") << false;
+    QTest::addRow("the window system resizes it") << true;
+  }
+  void aHugeResizeRequestIsBounded() {
+    QFETCH(bool, byTheWindowSystem);
+    const auto form = ShownForm();
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
+    const QSize bound = screens.size().expandedTo(QSize(1234, 691));
+    QCOMPARE(form->maximumSize(), bound);
+    if (byTheWindowSystem) {
+      form->windowHandle()->resize(32767, 32767);
+      QTRY_VERIFY(form->size() != QSize(1234, 691));
+    } else {
+      form->resize(32767, 32767);
+    }
+    QCOMPARE(form->size(), bound);
+    QCOMPARE(form->windowHandle()->size(), bound);
+    QApplication::processEvents();
+    QCOMPARE(form->size(), bound);
+    QCOMPARE(form->StaticText1->geometry().bottom(), bound.height() - 1);
   }
 };
 

@@ -91,6 +91,13 @@ class TestTovanUtils : public QObject {
     memo.SetText("one\r\ntwo\r\n\r\nthree\r\n");
     TovanUtils::ReformatMemo(memo);
     QCOMPARE(memo.GetText(), std::string("one two\r\n\r\nthree "));
+    // The no-break space passes through the memo unchanged.
+    memo.SetText(
+        "a\xA0"
+        "b\r\nc");
+    TovanUtils::ReformatMemo(memo);
+    QCOMPARE(memo.GetText(), std::string("a\xA0"
+                                         "b c"));
   }
 
   void sortLetters_data() {

@@ -6,10 +6,11 @@
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "platform/Dialogs.h"
-#include "window/U_Quillor2.h"
 #include "tests/BoxRecorder.h"
+#include "window/U_Quillor2.h"
 
 using Quillor2::TUnit;
+Q_DECLARE_METATYPE(const TUnit*)
 
 namespace {
 
@@ -24,6 +25,7 @@ void Stop() {
   journal.push_back(std::string("stop ") + Name);
 }
 void Fail() { throw std::runtime_error("no memory for the table"); }
+void FailOddly() { throw 42; }  // not derived from std::exception
 
 const TUnit Good[] = {
     {"a", Start<'a'>, Stop<'a'>}, {"b", Start<'b'>, nullptr}, {"c", Start<'c'>, Stop<'c'>}};
@@ -31,6 +33,8 @@ const TUnit Failing[] = {{"a", Start<'a'>, Stop<'a'>},
                          {"b", nullptr, Stop<'b'>},
                          {"c", Fail, Stop<'c'>},
                          {"d", Start<'d'>, Stop<'d'>}};
+const TUnit FailingOddly[] = {
+    {"a", Start<'a'>, Stop<'a'>}, {"b", FailOddly, Stop<'b'>}, {"c", Start<'c'>, Stop<'c'>}};
 
 }  // namespace
 
@@ -66,16 +70,37 @@ class TestUnitTable : public QObject {
     QCOMPARE(journal, (std::vector<std::string>{"start a", "stop b", "stop a"}));
   }
 
-  // The program reports the failure, creates no window and ends with a non-zero code.
+  // The program reports the failure, whatever was thrown, creates no window and ends with a
+  // non-zero code.
+  void theProgramReportsAFailedStartUp_data() {
+    QTest::addColumn<const TUnit*>("units");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("journalled");
+    QTest::addRow("a standard error") << &Failing[0] << int(std::size(Failing))
+                                      << "Quillor could not start: no memory for the table"
+                                      << QStringList{"start a", "stop b", "stop a"};
+    QTest::addRow("something else thrown")
+        << &FailingOddly[0] << int(std::size(FailingOddly))
+        << "Quillor could not start: an unknown error occurred" << QStringList{"start a", "stop a"};
+  }
   void theProgramReportsAFailedStartUp() {
+    QFETCH(const TUnit*, units);
+    QFETCH(int, count);
+    QFETCH(QString, report);
+    QFETCH(QStringList, journalled);
     const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
     auto& application = static_cast<platform::TApplication&>(*QCoreApplication::instance());
-    QCOMPARE(Quillor2::RunProgram(application, Failing), 1);
+    QCOMPARE(Quillor2::RunProgram(application,
+                                  std::span<const TUnit>(units, static_cast<std::size_t>(count))),
+             1);
     QCOMPARE(errors.texts.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(errors.texts[0]).contains("no memory for the table"));
+    QCOMPARE(QString::fromStdString(errors.texts[0]), report);
     QVERIFY(U_Quillor2::Form1 == nullptr);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    QCOMPARE(journal, (std::vector<std::string>{"start a", "stop b", "stop a"}));
+    QStringList entries;
+    for (const std::string& entry : journal) entries << QString::fromStdString(entry);
+    QCOMPARE(entries, journalled);
   }
 };
 

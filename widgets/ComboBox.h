@@ -1,5 +1,7 @@
 #pragma once
-// A drop-down list that allows only its entries.
+// A drop-down list that allows only its entries. The mouse wheel chooses an entry only while
+// the drop-down has the keyboard focus (after a click or Tab), so a wheel turn that passes over
+// it on the way elsewhere changes nothing.
 
 #include <QComboBox>
 #include <string>
@@ -16,6 +18,9 @@ class TComboBox : public QComboBox {
   void AddItem(const std::string& text) { addItem(QString::fromLatin1(text.c_str())); }
   // Removes the entries and the text.
   void Clear();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace platform

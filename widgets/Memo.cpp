@@ -1,5 +1,6 @@
 #include "widgets/Memo.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -22,7 +23,22 @@ std::string TMemo::Line(int i) const {
 }
 
 std::string TMemo::GetText() const {
-  std::string text = toPlainText().toLatin1().toStdString();
+  // The raw text keeps the no-break space, which toPlainText() turns into a blank; the
+  // separators of paragraphs, lines and frames become line breaks, as toPlainText() does.
+  QString raw = document()->toRawText();
+  for (QChar& c : raw) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // start of a frame
+      case 0xFDD1:  // end of a frame
+        c = u'\n';
+        break;
+      default:
+        break;
+    }
+  }
+  std::string text = raw.toLatin1().toStdString();
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (char c : text) {
@@ -45,6 +61,23 @@ void TMemo::SetText(const std::string& text) {
     }
   }
   setPlainText(QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())));
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && source->hasText() && !source->text().isEmpty() &&
+         QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// The clipboard, the selection and a drop may hold data with no text at all (an empty
+// selection, an image). Qt's own insertion faults on some such data, so it only ever sees the
+// plain text, and data without text inserts nothing.
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || !source->hasText()) return;
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  QMimeData plain;
+  plain.setText(text);
+  QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 bool TMemo::WordWrap() const { return lineWrapMode() == QPlainTextEdit::WidgetWidth; }

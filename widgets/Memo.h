@@ -1,5 +1,7 @@
 #pragma once
 // A multi-line edit. Tab moves the focus on, as in a dialog; Enter inserts a line break.
+// Paste, the selection's middle click and a drop insert plain text only; data without text
+// inserts nothing.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -24,6 +26,10 @@ class TMemo : public QPlainTextEdit, public TCustomMemo {
   void SetText(const std::string& text) override;
   bool WordWrap() const override;
   void SetWordWrap(bool on) override;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace platform

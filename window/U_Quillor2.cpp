@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <deque>
 #include <utility>
 
@@ -96,28 +98,116 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
-// Disables the controls that start a step while step 2 lets pending events run, so a click or
-// a word change that arrives meanwhile cannot interleave with it; puts back their enabled
-// state and the keyboard focus afterwards, also when the step fails.
-class StepInputLock {
+// While step 2 lets pending events run: disables the controls that start a step, so a click
+// or a word change that arrives meanwhile cannot interleave with it; lets keyboard input to the
+// window go nowhere, so keys typed meanwhile land in no control; and parks the keyboard focus
+// on a holder that takes no part in Tab, so it does not move on from a disabled button to the
+// next control. Afterwards puts back the enabled states and the focus, also when the step fails.
+class StepInputLock final : public QObject {
+  Q_OBJECT
+
  public:
-  explicit StepInputLock(std::initializer_list<QWidget*> controls)
-      : focus_(QApplication::focusWidget()) {
+  StepInputLock(QWidget* window, std::initializer_list<QWidget*> controls)
+      : window_(window), focus_(QApplication::focusWidget()) {
+    if (focus_ != nullptr && focus_->window() == window) {
+      holder_ = new QWidget(window);
+      holder_->setFocusPolicy(Qt::NoFocus);
+      holder_->setGeometry(0, 0, 0, 0);
+      holder_->show();
+      holder_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* control : controls) {
       saved_.emplace_back(control, control->isEnabled());
       control->setEnabled(false);
     }
+    QCoreApplication::instance()->installEventFilter(this);
   }
-  ~StepInputLock() {
+  ~StepInputLock() override {
+    QCoreApplication::instance()->removeEventFilter(this);
     for (auto& [control, enabled] : saved_) control->setEnabled(enabled);
-    if (focus_ != nullptr && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus();
+    if (focus_ != nullptr && focus_->isEnabled() && focus_->isVisible()) {
+      focus_->setFocus(Qt::OtherFocusReason);
+    }
+    delete holder_;
   }
   StepInputLock(const StepInputLock&) = delete;
   StepInputLock& operator=(const StepInputLock&) = delete;
 
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::InputMethod:
+        break;
+      default:
+        return false;
+    }
+    // Other windows, such as a message box the step opens, keep their keyboard.
+    const bool inWindow =
+        receiver == window_->windowHandle() ||
+        (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == window_);
+    if (inWindow) event->accept();  // an accepted shortcut override keeps shortcuts from firing
+    return inWindow;
+  }
+
  private:
-  std::vector<std::pair<QWidget*, bool>> saved_;
+  QWidget* window_;
   QPointer<QWidget> focus_;
+  QPointer<QWidget> holder_;
+  std::vector<std::pair<QWidget*, bool>> saved_;
+};
+
+// The window never grows beyond what the screens together can show (and never below its
+// design size), so no resize request can make it allocate a picture of gigabytes.
+QSize LargestUsefulSize(const QScreen* leaving = nullptr) {
+  QRect screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != leaving) screens |= screen->geometry();
+  }
+  return screens.size().expandedTo(QSize(ClientWidth, ClientHeight));
+}
+
+// Keeps the window's maximum size at LargestUsefulSize as screens come, go or change size.
+// Without a window manager, the window system applies another program's resize request as it
+// stands, whatever the size hints say; such a size is taken back before anything is painted.
+class MaximumSizeBound final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MaximumSizeBound(QWidget* window) : QObject(window), window_(window) {
+    for (QScreen* screen : QGuiApplication::screens()) Follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+      Follow(screen);
+      Apply();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this](const QScreen* screen) { Apply(screen); });
+    window->installEventFilter(this);
+    Apply();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Resize) {
+      const QSize size = window_->size();
+      const QSize bounded = size.boundedTo(window_->maximumSize());
+      if (bounded != size) window_->resize(bounded);
+    }
+    return false;
+  }
+
+ private:
+  void Follow(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, [this] { Apply(); });
+  }
+  void Apply(const QScreen* leaving = nullptr) {
+    window_->setMaximumSize(LargestUsefulSize(leaving));
+  }
+
+  QWidget* window_;
 };
 
 }  // namespace
@@ -128,6 +218,7 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
   setFont(platform::PixelFont("Tahoma", 14));
   move(WindowLeft, WindowTop);
   resize(ClientWidth, ClientHeight);
+  new MaximumSizeBound(this);
   CreateControls();
   WireHandlers();
 }
@@ -315,7 +406,7 @@ void TForm1::ComboBox1Change() {
 void TForm1::ComboBtnClick() {
   ComboBox1Change();
   {
-    StepInputLock lock{ComboBox1, ComboBtn, PruneBtn, FindDiceBtn};
+    StepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
     MakeCombinations();
   }
   PruneBtn->setEnabled(true);
@@ -379,3 +470,5 @@ void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime sta
 }
 
 }  // namespace U_Quillor2
+
+#include "U_Quillor2.moc"
