@@ -154,7 +154,7 @@ std::vector<std::string> StartingWordOrder(const TItemList& words, const TItemLi
     for (char c : word) {
       sum += static_cast<int>(shared.Strings(LetterIndex(c)).size() - LetterLinePrefix);
     }
-    keys.SetStrings(i, platform::Format("%2d%s", sum, word));
+    keys.SetStrings(i, platform::FormatOrderKey(sum, word));
   }
   keys.Sort();
   std::vector<std::string> order;
@@ -254,8 +254,8 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
   platform::TUpdateScope batch(listing);
   for (int d = 0; d < DieCount; ++d) {
     const int line = chosen[static_cast<std::size_t>(d)];
-    listing.Add(platform::Format("%s (Combo #%d)", dice[static_cast<std::size_t>(d)]->Strings(line),
-                                 line + 1));
+    listing.Add(
+        platform::FormatComboLine(dice[static_cast<std::size_t>(d)]->Strings(line), line + 1));
   }
   listing.Add("");
   listing.Add("Solution with sorted face letters");
