@@ -8,17 +8,12 @@
 
 #include "combo/UcomboV2.h"
 #include "solver/SolverSteps.h"
+#include "tests/TestHelpers.h"
 
 using namespace U_Quillor2;
 using platform::TItemList;
 
 namespace {
-
-std::vector<std::string> Lines(const TItemList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Strings(i));
-  return lines;
-}
 
 // The store as the window holds it: the words and both letter lists.
 struct LetterLists {

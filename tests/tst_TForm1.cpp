@@ -15,16 +15,11 @@
 #include "window/IntroductionText.h"
 #include "window/U_Quillor2.h"
 #include "tests/BoxRecorder.h"
+#include "tests/TestHelpers.h"
 
 using U_Quillor2::TForm1;
 
 namespace {
-
-std::vector<std::string> Lines(const platform::TListBox* list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list->Items().Count(); ++i) lines.push_back(list->Items().Strings(i));
-  return lines;
-}
 
 std::vector<std::string> Captions(std::initializer_list<platform::TLabel*> labels) {
   std::vector<std::string> captions;
