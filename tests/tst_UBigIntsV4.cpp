@@ -196,6 +196,14 @@ class TestUBigIntsV4 : public QObject {
   // Release ends the life of a heap object: the object and its limbs go back to the heap (a
   // double free shows in the sanitizer build).
   void releaseDestroys() {
+    {
+      // A memory checker such as valgrind puts its own operator delete in place of this
+      // program's and checks the frees itself.
+      const TFreeWatch probe;
+      int* volatile block = new int(0);
+      delete block;
+      if (!probe.Freed(block)) QSKIP("operator delete is not this program's own");
+    }
     auto* v = new UBigIntsV4::TInteger(123456789);
     const void* object = v;
     const void* limbs = v->Digits.data();
