@@ -1,5 +1,6 @@
-// Construction of the prime table, beside a baseline that builds the same table by the same
-// sieve and the same trial divisions in plain signed 64-bit arithmetic.
+// Construction of the prime table (a sieve of Eratosthenes), beside a baseline that builds the
+// same table by a small sieve to 50,001 and then trial division of each candidate up to
+// 1,000,003 in plain signed 64-bit arithmetic.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-// The straightforward construction: every trial division a 64-bit `%`.
+// The construction by trial division: every division a 64-bit `%`.
 class PlainTable {
  public:
   std::vector<std::int64_t> list;

@@ -38,92 +38,18 @@ std::uint64_t FloorSqrt(std::uint64_t n) {
   return r;
 }
 
-// The table is extended until it holds a prime above this bound.
-constexpr std::int64_t TableBound = static_cast<std::int64_t>(FloorSqrtConst(TestLimit));
-
-// Every candidate tried while the table is built lies below the first prime above TableBound,
-// which is below 2 * TableBound (Bertrand's postulate). So they fit in 32 bits, and their trial
-// divisors are the primes up to the first one above FloorSqrt(2 * TableBound), which the
-// sieve already holds (again by Bertrand, there is one below twice that root).
-constexpr std::uint64_t BuildCandidateBound = 2 * static_cast<std::uint64_t>(TableBound);
-constexpr std::uint64_t BuildDivisorBound = FloorSqrtConst(BuildCandidateBound);
-static_assert(BuildCandidateBound <= std::numeric_limits<std::uint32_t>::max());
-static_assert(2 * BuildDivisorBound <= static_cast<std::uint64_t>(SieveLimit) + 1);
-
-// Most of the construction time is spent in FirstDivisorLane. Where the toolchain can pick a
-// clone by processor at load time, an AVX2 clone sits beside the baseline one; elsewhere the
-// portable loop alone. Both compile from the same source and give the same results.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define QUILLOR_SIMD_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define QUILLOR_SIMD_CLONES
-#endif
-
-constexpr std::size_t ChunkSize = 32;
-constexpr std::size_t ScalarPrefix = 8;
-
-// The position of the first lane i below chunks * ChunkSize with
-// n * inverse[i] (mod 2^32) <= maxQuotient[i], or chunks * ChunkSize when there is none. The
-// lanes of a chunk are evaluated together, without early exit, so that the loop vectorizes.
-QUILLOR_SIMD_CLONES std::size_t FirstDivisorLane(std::uint32_t n, const std::uint32_t* inverse,
-                                                 const std::uint32_t* maxQuotient,
-                                                 std::size_t chunks) {
-  static_assert(ChunkSize == 32, "one bit per lane of a 32-bit mask");
-  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-    std::uint32_t hits = 0;
-    for (std::uint32_t i = 0; i < ChunkSize; ++i) {
-      hits |= static_cast<std::uint32_t>(n * inverse[i] <= maxQuotient[i]) << i;
-    }
-    if (hits != 0) return chunk * ChunkSize + static_cast<std::size_t>(std::countr_zero(hits));
-    inverse += ChunkSize;
-    maxQuotient += ChunkSize;
+// The table ends at the first prime above floor(sqrt(TestLimit)), TableEnd = 1,000,003, found
+// here by trial division at compile time.
+constexpr std::int64_t FirstPrimeAbove(std::int64_t n) {
+  for (std::int64_t c = n + 1;; ++c) {
+    bool prime = c >= 2;
+    for (std::int64_t d = 2; prime && d * d <= c; ++d) prime = c % d != 0;
+    if (prime) return c;
   }
-  return chunks * ChunkSize;
 }
-
-// Divisibility by odd primes without division, for 32-bit numbers. For an odd prime p and any
-// 32-bit n, p divides n exactly when n * Inverse (mod 2^32) <= MaxQuotient, where
-// Inverse * p = 1 (mod 2^32) and MaxQuotient = floor((2^32 - 1) / p): multiplying by the inverse
-// maps the multiples of p one-to-one onto 0 .. MaxQuotient. Structure of arrays: ScalarPrefix
-// entries, then whole chunks, the last padded with lanes (Inverse 1, MaxQuotient 0) that divide
-// no n above 0.
-class TOddDivisorTable {
- public:
-  void Add(std::uint32_t p) {
-    std::uint32_t inverse = p;  // correct to 3 bits, as p * p = 1 (mod 8) for odd p
-    for (int bits = 3; bits < 32; bits *= 2) inverse *= 2u - p * inverse;
-    inverse_.push_back(inverse);
-    maxQuotient_.push_back(std::numeric_limits<std::uint32_t>::max() / p);
-    ++count_;
-  }
-  void PadToChunks() {
-    while (inverse_.size() < ScalarPrefix || (inverse_.size() - ScalarPrefix) % ChunkSize != 0) {
-      inverse_.push_back(1);
-      maxQuotient_.push_back(0);
-    }
-  }
-  std::size_t size() const { return count_; }
-
-  // Whether one of the first `count` primes divides n (n > 0): the answer of trying them one by
-  // one in ascending order up to the first divisor. The first ScalarPrefix primes, which end
-  // most composite cases, are tried one by one; the rest a chunk at a time (lanes after the
-  // first divisor or past `count` are computed and ignored).
-  bool AnyDivides(std::uint32_t n, std::size_t count) const {
-    const std::size_t prefix = std::min(count, ScalarPrefix);
-    for (std::size_t i = 0; i < prefix; ++i) {
-      if (n * inverse_[i] <= maxQuotient_[i]) return true;
-    }
-    if (count <= prefix) return false;
-    const std::size_t rest = count - prefix;
-    const std::size_t chunks = (rest + ChunkSize - 1) / ChunkSize;
-    return FirstDivisorLane(n, &inverse_[prefix], &maxQuotient_[prefix], chunks) < rest;
-  }
-
- private:
-  std::vector<std::uint32_t> inverse_;
-  std::vector<std::uint32_t> maxQuotient_;
-  std::size_t count_ = 0;
-};
+constexpr std::int64_t TableEnd =
+    FirstPrimeAbove(static_cast<std::int64_t>(FloorSqrtConst(TestLimit)));
+static_assert(TableEnd > 2 && TableEnd % 2 == 1, "the sieve below holds odd numbers only");
 
 // c + step, or false when that would pass the largest signed 64-bit value.
 bool Advance(std::int64_t& c, std::int64_t step) {
@@ -190,68 +116,25 @@ constexpr std::uint64_t WheelPeriod = 30;
 }  // namespace
 
 TPrimes::TPrimes() {
-  PrimeList.assign(static_cast<std::size_t>(SieveLimit) + 1, 0);
-  {
-    // Working array: entry k (1 .. SieveLimit) stands for the number k + 1, 0 once crossed
-    // out; entry 0 takes no part. Every k up to SieveLimit / 2 crosses out 2p, 3p, ...
-    std::vector<std::int32_t> w(static_cast<std::size_t>(SieveLimit) + 1, 0);
-    for (std::int32_t k = 1; k <= SieveLimit; ++k) w[k] = k + 1;
-    for (std::int32_t k = 1; k <= SieveLimit / 2; ++k) {
-      if (w[k] < 1) continue;
-      const std::int32_t p = w[k];
-      for (std::int32_t j = k + p; j <= SieveLimit; j += p) w[j] = 0;
-    }
-    PrimeList[0] = -1;
-    PrimeCount = 0;
-    for (std::int32_t k = 1; k <= SieveLimit; ++k) {
-      if (w[k] >= 1) PrimeList[++PrimeCount] = w[k];
-    }
+  // Sieve of Eratosthenes over the odd numbers up to TableEnd: entry i stands for 2i + 1 and is
+  // set once that number is found composite (1 counts as such). Half a megabyte, freed on
+  // leaving the constructor, also when an allocation fails.
+  constexpr auto end = static_cast<std::size_t>(TableEnd);
+  std::vector<char> composite(end / 2 + 1, 0);
+  composite[0] = 1;
+  for (std::size_t p = 3; p * p <= end; p += 2) {
+    if (composite[p / 2] != 0) continue;
+    for (std::size_t m = p * p; m <= end; m += 2 * p) composite[m / 2] = 1;
   }
-
-  // Side table, held during construction only: division-free tests for the odd table primes
-  // 3, 5, ... up to and including the first one above BuildDivisorBound, 1423 (223 entries,
-  // under 2 KB with padding; the candidates actually met need those up to 1009). Entry i tests
-  // PrimeList[i + 2].
-  TOddDivisorTable oddDivisors;
-  for (std::int32_t i = 2; i <= PrimeCount; ++i) {
-    const auto p = static_cast<std::uint32_t>(PrimeList[i]);
-    oddDivisors.Add(p);
-    if (p > BuildDivisorBound) break;
+  const auto oddPrimes =
+      static_cast<std::size_t>(std::count(composite.begin(), composite.end(), 0));
+  PrimeList.reserve(oddPrimes + 2);  // the sentinel, 2 and the odd primes, no spare capacity
+  PrimeList.push_back(-1);
+  PrimeList.push_back(2);
+  for (std::size_t i = 1; i < composite.size(); ++i) {
+    if (composite[i] == 0) PrimeList.push_back(static_cast<std::int64_t>(2 * i + 1));
   }
-  oddDivisors.PadToChunks();
-
-  // The trial divisions of IsPrime for a candidate beyond the table, in 32-bit arithmetic: 2,
-  // then the odd primes up to the root and the first one above it. A prime p is at most the
-  // root exactly when p * p <= c. Candidates rise during construction, so `tryCount`, the
-  // number of odd primes tried, only grows.
-  // `lastTriedSquare` is the square of the last of them, PrimeList[tryCount + 1].
-  const auto square = [this](std::size_t i) {
-    return static_cast<std::uint64_t>(PrimeList[i]) * static_cast<std::uint64_t>(PrimeList[i]);
-  };
-  std::size_t tryCount = 1;
-  std::uint64_t lastTriedSquare = square(tryCount + 1);
-  const auto isPrimeWhileBuilding = [&](std::int64_t candidate) {
-    const auto c = static_cast<std::uint32_t>(candidate);
-    if ((c & 1) == 0) return false;  // 2 lies below the root of every candidate
-    while (lastTriedSquare <= c && tryCount < oddDivisors.size()) {
-      ++tryCount;
-      lastTriedSquare = square(tryCount + 1);
-    }
-    if (lastTriedSquare <= c) return IsPrime(candidate);  // side table too short
-    return !oddDivisors.AnyDivides(c, tryCount);
-  };
-
-  while (PrimeList[PrimeCount] <= TableBound) {
-    const std::int64_t next = SearchUpward(PrimeList[PrimeCount], isPrimeWhileBuilding);
-    ++PrimeCount;
-    if (static_cast<std::size_t>(PrimeCount) >= PrimeList.size()) {
-      PrimeList.reserve(PrimeList.size() + SieveLimit);
-      PrimeList.resize(PrimeList.size() + SieveLimit);
-    }
-    PrimeList[PrimeCount] = next;
-  }
-  PrimeList.resize(static_cast<std::size_t>(PrimeCount) + 1);
-  PrimeList.shrink_to_fit();
+  PrimeCount = static_cast<std::int32_t>(PrimeList.size() - 1);
 }
 
 TPrimes::~TPrimes() = default;

@@ -7,11 +7,12 @@
 
 namespace MathsLib {
 
-// The sieve covers 2 .. SieveLimit + 1; PrimeList starts with SieveLimit + 1 entries and grows
-// in steps of SieveLimit entries while the table is extended by trial division.
+// A unit tuning value kept under its documented name: the bound of a first sieve stage that the
+// table was once built from (its primes end at entry 5,133, 49,999). The table no longer
+// depends on it: it is sieved in one pass up to its last prime.
 inline constexpr std::int32_t SieveLimit = 50000;
-// The table is extended until it holds a prime above floor(sqrt(TestLimit)), so that a
-// primality test of any number up to TestLimit finds all its trial divisors in the table.
+// The table ends at the first prime above floor(sqrt(TestLimit)), so that a primality test of
+// any number up to TestLimit finds all its trial divisors in the table.
 inline constexpr std::int64_t TestLimit = 1000000000000;
 
 // The ascending table of every prime from 2 to the first prime above floor(sqrt(TestLimit))
@@ -24,8 +25,9 @@ class TPrimes {
   std::vector<std::int64_t> PrimeList;
   std::int32_t PrimeCount = 0;
 
-  // Builds the table: a sieve up to SieveLimit + 1, then repeated NextPrime by trial division.
-  // An allocation failure propagates; the working memory is released in every case.
+  // Builds the table by a sieve of Eratosthenes up to its last prime, with half a megabyte of
+  // working memory that is released before returning, also when an allocation fails (the
+  // failure propagates). The list's capacity is exactly its size.
   TPrimes();
   virtual ~TPrimes();
 

@@ -3,9 +3,12 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace platform::detail {
+namespace platform {
+namespace {
 
-std::string FormatC(const char* pattern, ...) {
+// vsnprintf into a string; the compiler checks every literal pattern below against its
+// arguments.
+__attribute__((format(printf, 1, 2))) std::string Printf(const char* pattern, ...) {
   std::va_list args;
   va_start(args, pattern);
   std::va_list copy;
@@ -21,4 +24,18 @@ std::string FormatC(const char* pattern, ...) {
   return out;
 }
 
-}  // namespace platform::detail
+}  // namespace
+
+std::string FormatOrderKey(int sum, const std::string& word) {
+  return Printf("%2d%s", sum, word.c_str());
+}
+
+std::string FormatTiming(const std::string& message, double seconds) {
+  return Printf("%s  %.1f seconds", message.c_str(), seconds);
+}
+
+std::string FormatComboLine(const std::string& combo, int number) {
+  return Printf("%s (Combo #%d)", combo.c_str(), number);
+}
+
+}  // namespace platform

@@ -1,30 +1,20 @@
 #pragma once
-// printf-style text formatting with std::string arguments, and integer to decimal text.
+// The three text formats of the solver's lines, one typed function each, so that an argument of
+// the wrong type or a missing one does not compile; and integer to decimal text.
 
 #include <cstdint>
 #include <string>
-#include <type_traits>
 
 namespace platform {
 
-namespace detail {
-std::string FormatC(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+// "%2d%s": the sum right-aligned in two places (wider when it needs more), then the word.
+std::string FormatOrderKey(int sum, const std::string& word);
 
-inline const char* FormatArg(const std::string& s) { return s.c_str(); }
-template <typename T>
-requires std::is_arithmetic_v<T> || std::is_pointer_v<T> T FormatArg(T value) { return value; }
-}  // namespace detail
+// "%s  %.1f seconds": the message, two blanks, the seconds rounded to one decimal.
+std::string FormatTiming(const std::string& message, double seconds);
 
-// Formats like printf; std::string arguments stand for %s. Patterns used: "%2d%s",
-// "%s  %.1f seconds", "%s (Combo #%d)".
-template <typename... Args>
-std::string Format(const char* pattern, const Args&... args) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-  return detail::FormatC(pattern, detail::FormatArg(args)...);
-#pragma GCC diagnostic pop
-}
+// "%s (Combo #%d)": a combo line and its 1-based line number.
+std::string FormatComboLine(const std::string& combo, int number);
 
 inline std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 

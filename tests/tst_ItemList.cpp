@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/ItemList.h"
+#include "tests/TestHelpers.h"
 
 using platform::TItemList;
 
@@ -15,12 +16,6 @@ struct Tracked final : platform::TObject {
   ~Tracked() override { ++deaths_; }
   int& deaths_;
 };
-
-std::vector<std::string> Lines(const TItemList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Strings(i));
-  return lines;
-}
 
 }  // namespace
 

@@ -61,6 +61,7 @@ class TestMathsLib : public QObject {
     const MathsLib::TPrimes& t = *MathsLib::Primes;
     QCOMPARE(t.PrimeCount, 78499);
     QCOMPARE(t.PrimeList.size(), std::size_t{78500});
+    QCOMPARE(t.PrimeList.capacity(), std::size_t{78500});
   }
 
   void tableEntries_data() {

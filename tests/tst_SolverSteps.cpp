@@ -8,17 +8,12 @@
 
 #include "combo/UcomboV2.h"
 #include "solver/SolverSteps.h"
+#include "tests/TestHelpers.h"
 
 using namespace U_Quillor2;
 using platform::TItemList;
 
 namespace {
-
-std::vector<std::string> Lines(const TItemList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Strings(i));
-  return lines;
-}
 
 // The store as the window holds it: the words and both letter lists.
 struct LetterLists {
@@ -291,6 +286,61 @@ class TestSolverSteps : public QObject {
     QVERIFY(CanThrowAllWords({"TAHJWZ", "ICFMRS", "LBGKOU", "EDNPQY"}, store.words));
     store.words.Add("HAVE");  // V is on no die
     QVERIFY(!CanThrowAllWords({"TAHJWZ", "ICFMRS", "LBGKOU", "EDNPQY"}, store.words));
+  }
+
+  // The word count is exact: a letter found on two dice counts twice and fails the word as a
+  // missing one does.
+  void theWordCheckWantsExactlyFourHits_data() {
+    QTest::addColumn<QString>("die4");
+    QTest::addColumn<bool>("passes");
+    QTest::addRow("each letter on one die") << "EDNPQY" << true;
+    QTest::addRow("T on dice 1 and 4: TILE and others count five") << "EDNPQYT" << false;
+    QTest::addRow("Y on no die: CLAY and JURY count three") << "EDNPQV" << false;
+  }
+  void theWordCheckWantsExactlyFourHits() {
+    QFETCH(QString, die4);
+    QFETCH(bool, passes);
+    const LetterLists store;
+    QCOMPARE(CanThrowAllWords({"TAHJWZ", "ICFMRS", "LBGKOU", die4.toStdString()}, store.words),
+             passes);
+  }
+
+  // The search asks the word check of every cover it finds: words that no choice can throw
+  // leave no solution, though the cleaned lists still hold a cover by masks.
+  void wordsNoChoiceCanThrowLeaveNoSolution_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addRow("a letter on no die") << "HAVE";
+    QTest::addRow("three letters") << "TIE";
+    QTest::addRow("five letters") << "TILES";
+  }
+  void wordsNoChoiceCanThrowLeaveNoSolution() {
+    QFETCH(QString, word);
+    Run run("TILE");
+    run.store.words.Add(word.toStdString());
+    TItemList listing;
+    QVERIFY(!FindSolution(run.Dice(), run.store.words, listing));
+    QCOMPARE(listing.Count(), 0);
+  }
+
+  // A cover that fails the word check does not end the search: the next line of die 4 that
+  // covers is tried. The masks alone decide the cover and the texts alone the word check, so a
+  // line whose text differs from its mask passes the first and fails the second.
+  void theSearchGoesOnPastACoverThatFailsTheWordCheck() {
+    const LetterLists store;
+    TItemList dice[DieCount];
+    const auto add = [](TItemList& die, const std::string& text, const std::string& maskLetters) {
+      auto identita = std::make_unique<TIdentita>();
+      identita->Mask = LetterMask(maskLetters);
+      die.AddObject(text, std::move(identita));
+    };
+    add(dice[0], "TAHJWZ", "TAHJWZ");
+    add(dice[1], "ICFMRS", "ICFMRS");
+    add(dice[2], "LBGKOU", "LBGKOU");
+    add(dice[3], "EDNPQV", "EDNPQY");  // covers by its mask; Y missing from its text
+    add(dice[3], "EDNPQY", "EDNPQY");
+    TItemList listing;
+    QVERIFY(FindSolution({&dice[0], &dice[1], &dice[2], &dice[3]}, store.words, listing));
+    QCOMPARE(listing.Strings(3), std::string("EDNPQY (Combo #2)"));
   }
 
   void fewerThanFiveAllowedLettersGiveNoCombos() {

@@ -13,6 +13,7 @@
 #include "lib/TovanUtils.h"
 #include "platform/Dialogs.h"
 #include "tests/BoxRecorder.h"
+#include "tests/TestHelpers.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/IntroductionText.h"
@@ -21,12 +22,6 @@
 using U_Quillor2::TForm1;
 
 namespace {
-
-std::vector<std::string> Lines(const platform::TListBox* list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list->Items().Count(); ++i) lines.push_back(list->Items().Strings(i));
-  return lines;
-}
 
 std::vector<std::string> Captions(std::initializer_list<platform::TLabel*> labels) {
   std::vector<std::string> captions;

@@ -1,8 +1,12 @@
 // Tests of UBigIntsV4: the base setting, the scratchpad, and the value operations of TInteger.
 
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "lib/UBigIntsV4.h"
@@ -27,7 +31,38 @@ void VerifyScratchPad(std::int32_t base) {
   }
 }
 
+// The addresses of the blocks given back through operator delete while a TFreeWatch lives, so
+// that a test sees an object's storage freed in every build, not only under the sanitizers.
+struct TFreeWatch {
+  TFreeWatch();
+  ~TFreeWatch();
+  bool Freed(const void* block) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    return std::find(freed.begin(), freed.begin() + count, address) != freed.begin() + count;
+  }
+  std::array<std::uintptr_t, 16> freed{};
+  std::size_t count = 0;
+};
+TFreeWatch* ActiveWatch = nullptr;
+TFreeWatch::TFreeWatch() { ActiveWatch = this; }
+TFreeWatch::~TFreeWatch() { ActiveWatch = nullptr; }
+
 }  // namespace
+
+// This program's heap: malloc and free, with frees recorded for the active TFreeWatch (the
+// record has fixed room, so recording allocates nothing).
+void* operator new(std::size_t size) {
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+  if (ActiveWatch != nullptr && block != nullptr &&
+      ActiveWatch->count < ActiveWatch->freed.size()) {
+    ActiveWatch->freed[ActiveWatch->count++] = reinterpret_cast<std::uintptr_t>(block);
+  }
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 class TestUBigIntsV4 : public QObject {
   Q_OBJECT
@@ -158,10 +193,25 @@ class TestUBigIntsV4 : public QObject {
     QCOMPARE(v.Digits, Limbs{0});
   }
 
-  // Release ends the life of a heap object; a leak or a double free shows in the sanitizer build.
+  // Release ends the life of a heap object: the object and its limbs go back to the heap (a
+  // double free shows in the sanitizer build).
   void releaseDestroys() {
+    {
+      // A memory checker such as valgrind puts its own operator delete in place of this
+      // program's and checks the frees itself.
+      const TFreeWatch probe;
+      int* volatile block = new int(0);
+      delete block;
+      if (!probe.Freed(block)) QSKIP("operator delete is not this program's own");
+    }
     auto* v = new UBigIntsV4::TInteger(123456789);
+    const void* object = v;
+    const void* limbs = v->Digits.data();
+    QVERIFY(limbs != nullptr);
+    const TFreeWatch watch;
     v->Release();
+    QVERIFY(watch.Freed(object));
+    QVERIFY(watch.Freed(limbs));
   }
 
   void shutdownDropsScratchPad() {

@@ -16,6 +16,7 @@
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
 #include "tests/BoxRecorder.h"
+#include "tests/ComboKinds.h"
 
 using UcomboV2::TComboKind;
 using UcomboV2::TComboSet;
@@ -61,12 +62,6 @@ Shape ShapeOf(TComboKind kind) {
     default:
       return Shape::Increasing;
   }
-}
-
-bool IsDescending(TComboKind kind) {
-  return kind == TComboKind::CombinationsDesc || kind == TComboKind::PermutationsDesc ||
-         kind == TComboKind::CombinationsColexDesc || kind == TComboKind::RepPermutationsDesc ||
-         kind == TComboKind::RepCombinationsDesc;
 }
 
 bool IsColex(TComboKind kind) {

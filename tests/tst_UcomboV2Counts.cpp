@@ -12,6 +12,7 @@
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
 #include "tests/BoxRecorder.h"
+#include "tests/ComboKinds.h"
 
 using UcomboV2::TComboKind;
 using UcomboV2::TComboSet;
@@ -139,11 +140,7 @@ void tst_UcomboV2Counts::setupCounts() {
   TComboSet s{};
   s.Setup(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
   QCOMPARE(s.Count, count);
-  const bool descending =
-      kind == TComboKind::CombinationsDesc || kind == TComboKind::CombinationsColexDesc ||
-      kind == TComboKind::PermutationsDesc || kind == TComboKind::RepPermutationsDesc ||
-      kind == TComboKind::RepCombinationsDesc;
-  QCOMPARE(UcomboV2::Rank, descending ? count + 1 : 0);
+  QCOMPARE(UcomboV2::Rank, IsDescending(kind) ? count + 1 : 0);
   QVERIFY(messages.texts.empty());
 }
 

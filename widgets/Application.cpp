@@ -9,10 +9,6 @@
 
 namespace platform {
 namespace {
-TCursor currentCursor = TCursor::Default;
-}  // namespace
-
-namespace {
 // Whether the user names a widget style, on the command line or in the environment.
 bool StyleRequested(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) return true;
@@ -76,17 +72,22 @@ void RunGuarded(const std::function<void()>& handler) {
 
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void SetScreenCursor(TCursor cursor) {
-  if (cursor == currentCursor) return;
-  currentCursor = cursor;
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
-  if (cursor == TCursor::HourGlass) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    QApplication::restoreOverrideCursor();
-  }
+namespace {
+bool HasCursor() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+}  // namespace
+
+TCursor ScreenCursor() {
+  const QCursor* top = HasCursor() ? QApplication::overrideCursor() : nullptr;
+  return top != nullptr && top->shape() == Qt::WaitCursor ? TCursor::HourGlass : TCursor::Default;
 }
 
-TCursor ScreenCursor() { return currentCursor; }
+TWaitCursor::TWaitCursor() : active_(HasCursor()) {
+  if (active_) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TWaitCursor::Restore() {
+  if (active_) QApplication::restoreOverrideCursor();
+  active_ = false;
+}
 
 }  // namespace platform

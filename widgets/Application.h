@@ -30,26 +30,25 @@ void RunGuarded(const std::function<void()>& handler);
 // Handles every event waiting in the queue, then returns.
 void ProcessMessages();
 
-// The application-wide mouse cursor.
+// The application-wide mouse cursor: HourGlass while the top of Qt's override-cursor stack is
+// the wait cursor, Default otherwise (and without a QApplication).
 enum class TCursor { Default, HourGlass };
-void SetScreenCursor(TCursor cursor);
 TCursor ScreenCursor();
 
-// Shows the hourglass from construction until Restore() or the end of the scope, whichever
-// comes first, so the default cursor comes back even when a step fails.
+// Pushes the wait cursor on Qt's override-cursor stack; Restore(), or the end of the scope,
+// whichever comes first, pops it once, so the cursor shown before comes back even when a step
+// fails, and a wait nested inside another leaves the outer one's hourglass in place. Waits end
+// in reverse order of their start, as scopes do. Does nothing without a QApplication.
 class TWaitCursor {
  public:
-  TWaitCursor() { SetScreenCursor(TCursor::HourGlass); }
+  TWaitCursor();
   ~TWaitCursor() { Restore(); }
-  void Restore() {
-    if (active_) SetScreenCursor(TCursor::Default);
-    active_ = false;
-  }
+  void Restore();
   TWaitCursor(const TWaitCursor&) = delete;
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 
  private:
-  bool active_ = true;
+  bool active_ = false;
 };
 
 }  // namespace platform

@@ -466,7 +466,7 @@ void TForm1::FindDiceBtnClick() {
 
 void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {
   const double seconds = (platform::Now() - startTime) * platform::SecondsPerDay;
-  Memo1->AddLine(platform::Format("%s  %.1f seconds", message, seconds));
+  Memo1->AddLine(platform::FormatTiming(message, seconds));
 }
 
 }  // namespace U_Quillor2
