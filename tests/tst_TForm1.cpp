@@ -9,12 +9,13 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
-#include "widgets/Application.h"
 #include "platform/Dialogs.h"
+#include "tests/BoxRecorder.h"
+#include "tests/OffscreenScreen.h"
+#include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/IntroductionText.h"
 #include "window/U_Quillor2.h"
-#include "tests/BoxRecorder.h"
 
 using U_Quillor2::TForm1;
 
@@ -421,6 +422,8 @@ class TestTForm1 : public QObject {
 };
 
 int main(int argc, char** argv) {
+  QTemporaryFile screen;
+  UseOffscreenScreen(screen, 1920, 1080);
   platform::TApplication application(argc, argv);
   platform::InstallFontFallbacks();
   UcomboV2::Initialization();

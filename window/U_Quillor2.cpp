@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <deque>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/Format.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "widgets/Placement.h"
 #include "window/IntroductionText.h"
 
 namespace U_Quillor2 {
@@ -27,6 +29,9 @@ constexpr int WindowTop = 206;
 constexpr int ClientWidth = 1234;
 constexpr int ClientHeight = 691;
 constexpr int FooterHeight = 23;
+// The page area at design: the solver page's controls all lie inside it.
+constexpr int PageWidth = 1226;
+constexpr int PageHeight = 633;
 
 const char* const OriginalCaption = "Original";
 const char* const PrunedCaption = "Pruned";
@@ -177,7 +182,7 @@ void TForm1::CreateControls() {
   introLayout->addWidget(Memo2);
 
   TabSheet2 = Named(new QWidget, "TabSheet2");
-  PageControl1->addTab(TabSheet2, "  The Solver");
+  PageControl1->AddScrollingPage(TabSheet2, "  The Solver", QSize(PageWidth, PageHeight));
   QWidget* page = TabSheet2;
 
   Label1 = MakeCountLabel(page, "Label1", 619, 326, 44, "Original");
@@ -280,7 +285,24 @@ void TForm1::FormShow() {
 }
 
 void TForm1::DoShow() {
+  PlaceOnScreen();
   platform::RunGuarded([this] { FormShow(); });
+}
+
+// The stored place and size hold where the window fits the available area of its screen;
+// otherwise the window moves, and shrinks where it must, just enough to lie inside. The window
+// is placed by its outer rectangle: the frame a window manager draws is known once the window
+// has been mapped, so at the first showing the outer rectangle is the client area at the stored
+// position, and a window manager keeps its own frame on the screen.
+void TForm1::PlaceOnScreen() {
+  const QRect outer = frameGeometry();
+  QScreen* target = QGuiApplication::screenAt(outer.center());
+  if (target == nullptr) target = screen();
+  if (target == nullptr) return;
+  const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
+  if (placed == outer) return;
+  resize(placed.size() - (outer.size() - size()));
+  move(placed.topLeft());
 }
 
 void TForm1::DoActivate() {
