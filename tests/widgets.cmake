@@ -5,3 +5,4 @@ add_test(NAME tst_Application_style_requested COMMAND tst_Application -style win
 set_tests_properties(tst_Application_style_requested PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QUILLOR_EXPECT_STYLE=windows")
 quillor_add_qtest(tst_Placement LIBS quillor_window)
+quillor_add_qtest(tst_Fonts LIBS quillor_widgets)
