@@ -1,5 +1,6 @@
 #include "window/U_Quillor2.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
@@ -123,6 +124,28 @@ class StepInputLock {
  private:
   std::vector<std::pair<QWidget*, bool>> saved_;
   QPointer<QWidget> focus_;
+};
+
+// Paces a progress display to the screen: says when a frame of the screen that `window` is on
+// has passed since it last said so. A repaint more often than the screen shows frames is never
+// seen, and on X each synchronous repaint is a round trip to the display server.
+class FramePacer {
+ public:
+  explicit FramePacer(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    const qreal hertz = screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    frame_ = static_cast<qint64>(1e9 / hertz);
+    clock_.start();
+  }
+  bool FrameDue() {
+    if (clock_.nsecsElapsed() < frame_) return false;
+    clock_.restart();
+    return true;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  qint64 frame_ = 0;
 };
 
 }  // namespace
@@ -335,6 +358,10 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBtnClick() {
+  // The die lists show their new contents when the step ends: the events that the step lets
+  // run meanwhile then paint no half-built lists, and the lists paint once.
+  std::deque<platform::TUpdateScope> holds;
+  for (platform::TListBox* die : DieLists()) holds.emplace_back(die->Items());
   ComboBox1Change();
   {
     StepInputLock lock{ComboBox1, ComboBtn, PruneBtn, FindDiceBtn};
@@ -372,10 +399,13 @@ void TForm1::PruneBtnClick() {
   // paints the label alone, not the lists that changed before it.
   std::deque<platform::TUpdateScope> holds;
   for (platform::TListBox* die : dice) holds.emplace_back(die->Items());
+  // The counts move while a long clean runs, repainted at most once a frame; the final counts
+  // are set after each list and painted when the step returns to the event loop.
+  FramePacer pacer(this);
   for (std::size_t d = 0; d < dice.size(); ++d) {
     platform::TLabel* label = labels[d];
-    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label](int linesLeft) {
-      label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
+    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label, &pacer](int linesLeft) {
+      if (pacer.FrameDue()) label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
     });
     label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
   }
