@@ -1,5 +1,6 @@
 // Each solving step for each starting word on the real window, offscreen or on an X display
-// (`-platform xcb`), including the list views' update, beside a bare loop over std::string lines doing the same work.
+// (`-platform xcb`), including the list views' update, beside a bare loop over std::string
+// lines doing the same work.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
