@@ -1,5 +1,6 @@
-// Each solving step for each starting word on the real window (offscreen platform), including
-// the list views' update, beside a bare loop over std::string lines doing the same work.
+// Each solving step for each starting word on the real window, offscreen or on an X display
+// (`-platform xcb`), including the list views' update, beside a bare loop over std::string
+// lines doing the same work.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
+#include "tests/OffscreenScreen.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/U_Quillor2.h"
@@ -180,7 +182,11 @@ BENCHMARK(BM_ClayRunResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is named (`-platform xcb` measures on an X display). The
+  // offscreen screen has a desktop's size, so the window opens whole on both.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screen;
+  UseOffscreenScreen(screen, 1920, 1080);
   platform::TApplication application(argc, argv);
   platform::InstallFontFallbacks();
   MathsLib::Initialization();

@@ -8,7 +8,7 @@ closer=$2
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f "$fdfile"' EXIT
 for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
@@ -30,6 +30,16 @@ for _ in $(seq 300); do
 done
 [ -n "$window" ] || { kill $app; echo "no window appeared"; exit 1; }
 sleep 0.5
+
+# The window opens whole on the laptop-sized screen, though its stored place lies partly off it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at $X,$Y size ${WIDTH}x$HEIGHT on 1366x768"
+if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1366 ] || [ $((Y + HEIGHT)) -gt 768 ]; then
+  echo "the window does not lie on the screen"
+  kill $app
+  exit 1
+fi
+
 click() {  # click X Y BUTTON, relative to the window
   xdotool mousemove --window "$window" "$1" "$2" click "$3"
   sleep 0.3

@@ -36,11 +36,12 @@ class TestApplication : public QObject {
   Q_OBJECT
 
  private slots:
-  // QUILLOR_EXPECT_STYLE names the style asked for with -style; without it the classic one.
+  // QUILLOR_EXPECT_STYLE names the style asked for with -style. Without it the style is Qt's
+  // own choice, which on a platform without a desktop theme (offscreen) is Fusion.
   void widgetStyle() {
     const QString expected = qEnvironmentVariableIsSet("QUILLOR_EXPECT_STYLE")
                                  ? qEnvironmentVariable("QUILLOR_EXPECT_STYLE")
-                                 : QString("windows");
+                                 : QString("fusion");
     QCOMPARE(QApplication::style()->name().toLower(), expected);
   }
 

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "lib/TovanUtils.h"
 #include "platform/Dialogs.h"
 #include "tests/BoxRecorder.h"
+#include "tests/OffscreenScreen.h"
 #include "tests/TestHelpers.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
@@ -482,9 +485,60 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->size(), bound);
     QCOMPARE(form->StaticText1->geometry().bottom(), bound.height() - 1);
   }
+
+  // Below the page's design size the solver page scrolls, so every control can be reached; the
+  // controls keep their parent, places and sizes.
+  void solverPageScrollsBelowItsDesignSize() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
+    QCOMPARE(form->PageControl1->widget(1), form->TabSheet2);
+    form->resize(1000, 560);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr);
+    QVERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(form->TabSheet2->size(), QSize(1226, 633));
+    QCOMPARE(form->ComboBtn->parentWidget(), form->TabSheet2);
+    QCOMPARE(form->ComboBtn->geometry(), QRect(1087, 50, 114, 33));
+    const auto inView = [&](QWidget* control) {
+      const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+      return area->viewport()->rect().contains(shown);
+    };
+    QVERIFY(!inView(form->ComboBtn));
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QVERIFY(inView(form->ComboBtn));
+    // Tabbing to a control out of view scrolls it into view: a memo's caret, a button whole.
+    area->horizontalScrollBar()->setValue(0);
+    form->PageControl1->tabBar()->setFocus();
+    for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    const QRect caret = form->Memo1->cursorRect();
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(form->Memo1->viewport()->mapTo(area->viewport(), caret.topLeft()), caret.size())));
+  }
+
+  // At the design size or larger the page fills the page area without scroll bars.
+  void solverPageDoesNotScrollAtDesignSize() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr);
+    for (const QSize size : {QSize(1234, 691), QSize(1600, 900)}) {
+      form->resize(size);
+      QApplication::processEvents();
+      QVERIFY(!area->horizontalScrollBar()->isVisible());
+      QVERIFY(!area->verticalScrollBar()->isVisible());
+      QCOMPARE(form->TabSheet2->size(), area->viewport()->size());
+      QCOMPARE(form->TabSheet2->pos(), QPoint(0, 0));
+    }
+  }
 };
 
 int main(int argc, char** argv) {
+  QTemporaryFile screen;
+  UseOffscreenScreen(screen, 1920, 1080);
   platform::TApplication application(argc, argv);
   platform::InstallFontFallbacks();
   UcomboV2::Initialization();

@@ -1,29 +1,14 @@
 #include "widgets/Application.h"
 
 #include <QMessageBox>
-#include <QStyle>
-#include <QStyleFactory>
 #include <exception>
 
 #include "platform/Dialogs.h"
 
 namespace platform {
-namespace {
-// Whether the user names a widget style, on the command line or in the environment.
-bool StyleRequested(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) return true;
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg(argv[i]);
-    if (arg == "-style" || arg == "--style" || arg.startsWith("-style=")) return true;
-  }
-  return false;
-}
-}  // namespace
-
-TApplication::TApplication(int& argc, char** argv)
-    : TApplication(argc, argv, StyleRequested(argc, argv)) {}
-
-TApplication::TApplication(int& argc, char** argv, bool styleRequested) : QApplication(argc, argv) {
+// The widget style is left to Qt: the one the desktop's platform theme names, else Fusion, or
+// the one -style or QT_STYLE_OVERRIDE asks for.
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes of the platform core are modal message boxes over the active window from now on.
   SetBoxPresenter([](TBox box, const std::string& text) {
     QMessageBox dialog(box == TBox::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -31,12 +16,6 @@ TApplication::TApplication(int& argc, char** argv, bool styleRequested) : QAppli
                        QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
   });
-  // The classic look of the desktop the window was laid out for, with the sunken borders its
-  // lists expect. It also paints several times faster than Fusion, which counts while the steps
-  // repaint lists of thousands of lines. A style the user asks for is kept.
-  if (!styleRequested) {
-    if (QStyle* classic = QStyleFactory::create("Windows")) setStyle(classic);
-  }
 }
 
 TApplication::~TApplication() { SetBoxPresenter(nullptr); }

@@ -16,10 +16,6 @@ class TApplication final : public QApplication {
   TApplication(int& argc, char** argv);
   ~TApplication() override;
   bool notify(QObject* receiver, QEvent* event) override;
-
- private:
-  // QApplication takes -style out of argv as it starts, so the request is read beforehand.
-  TApplication(int& argc, char** argv, bool styleRequested);
 };
 
 // Runs an event handler; an error that escapes it is shown in the error box and goes no further,

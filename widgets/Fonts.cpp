@@ -1,21 +1,61 @@
 #include "widgets/Fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <iostream>
 
 namespace platform {
+namespace {
 
-void InstallFontFallbacks() {
-  if (!QFontDatabase::hasFamily("Tahoma")) {
-    // Wine's font package ships a metric-compatible Tahoma outside the fontconfig paths.
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-      if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
+// The families the window names, each with free families of close metrics in order of
+// preference. Liberation Sans is metric-compatible with Arial and runs within a few pixels of
+// Tahoma at the window's sizes; DejaVu Sans Condensed comes close too, plain DejaVu Sans is wider.
+struct TFallback {
+  const char* family;
+  std::initializer_list<const char*> substitutes;
+};
+const TFallback Fallbacks[] = {
+    {"Tahoma", {"Liberation Sans", "DejaVu Sans Condensed", "Arimo", "DejaVu Sans"}},
+    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+};
+
+}  // namespace
+
+TFontPlan PlanFonts(const QStringList& installedFamilies) {
+  TFontPlan plan;
+  if (installedFamilies.isEmpty()) {
+    plan.report =
+        "Quillor: no fonts are installed, so the window shows no text; install a font package "
+        "such as fonts-liberation or fonts-dejavu-core.";
+    return plan;
   }
-  QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+  const auto installed = [&](const QString& family) {
+    return installedFamilies.contains(family, Qt::CaseInsensitive);
+  };
+  for (const TFallback& fallback : Fallbacks) {
+    if (installed(fallback.family)) continue;
+    QStringList substitutes;
+    for (const char* substitute : fallback.substitutes) {
+      if (installed(substitute)) substitutes << substitute;
+    }
+    // With none of them, fontconfig's own choice for the family serves.
+    if (!substitutes.isEmpty()) plan.substitutions.emplace_back(fallback.family, substitutes);
+  }
+  return plan;
 }
+
+void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& report) {
+  const TFontPlan plan = PlanFonts(installedFamilies);
+  for (const auto& [family, substitutes] : plan.substitutions) {
+    QFont::insertSubstitutions(family, substitutes);
+  }
+  static bool reported = false;
+  if (!plan.report.empty() && !reported) {
+    reported = true;
+    report << plan.report << '\n';
+  }
+}
+
+void InstallFontFallbacks() { InstallFontFallbacks(QFontDatabase::families(), std::cerr); }
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) {
   QFont font(family);

@@ -2,12 +2,28 @@
 // Fonts of the window: families by name, heights in pixels, with fallbacks for missing families.
 
 #include <QFont>
+#include <QStringList>
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
-// Makes the window's families usable on a machine that lacks them: registers metric-compatible
-// free fonts where the system has them and names the closest installed family otherwise.
-// Call once after the application object exists.
+// What the font set-up does on a machine with the given installed families: the substitutes
+// to register for each family of the window that is missing, and a report for the user when no
+// font is installed at all (empty otherwise).
+struct TFontPlan {
+  std::vector<std::pair<QString, QStringList>> substitutions;
+  std::string report;
+};
+TFontPlan PlanFonts(const QStringList& installedFamilies);
+
+// Makes the window's families usable on a machine that lacks them: names the closest installed
+// families, by family name only, so fontconfig finds the files. With no font installed at all
+// it says so once on `report`. Call after the application object exists.
+void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& report);
+// The same for the fonts fontconfig knows, reporting on stderr.
 void InstallFontFallbacks();
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold = false, bool underline = false);

@@ -1,7 +1,5 @@
 #include "widgets/Label.h"
 
-#include <QPainter>
-
 namespace platform {
 
 TLabel::TLabel(QWidget* parent, const std::string& caption, Sizing sizing, bool wordWrap)
@@ -40,13 +38,6 @@ void TLabel::FitCaption() {
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.horizontalAdvance(text()), metrics.height());
   }
-}
-
-void TLabel::paintEvent(QPaintEvent* event) {
-  if (wordWrap()) return QLabel::paintEvent(event);
-  QPainter painter(this);
-  painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(0, fontMetrics().ascent(), text());
 }
 
 }  // namespace platform

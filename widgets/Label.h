@@ -20,11 +20,6 @@ class TLabel : public QLabel {
   void SetCaptionAndRepaint(const std::string& caption);
   void SetBackground(const QColor& colour);
 
- protected:
-  // A one-line caption is drawn directly at its baseline, without a text layout: the count
-  // labels are repainted many times while the cleaning runs.
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void FitCaption();
   Sizing sizing_;

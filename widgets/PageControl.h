@@ -1,6 +1,7 @@
 #pragma once
 // A page control whose page selectors are drawn as flat buttons.
 
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace platform {
@@ -10,6 +11,25 @@ class TPageControl : public QTabWidget {
 
  public:
   explicit TPageControl(QWidget* parent);
+
+  // Adds a page laid out for a fixed design size. Where the page area is smaller than that, the
+  // page scrolls inside it, so every control stays reachable; at that size or larger the page
+  // fills the area as any other page does. The page itself stays the parent of its controls.
+  int AddScrollingPage(QWidget* page, const QString& caption, const QSize& designSize);
+
+  // These name a scrolling page itself, never the scroll area that holds it.
+  QWidget* widget(int index) const;
+  QWidget* currentWidget() const;
+  int indexOf(const QWidget* page) const;
+  void setCurrentWidget(QWidget* page);
+};
+
+// The holder of a scrolling page inside the page control.
+class TPageScroller final : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  TPageScroller(QWidget* page, const QSize& designSize);
 };
 
 }  // namespace platform

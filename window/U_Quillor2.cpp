@@ -1,5 +1,6 @@
 #include "window/U_Quillor2.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "platform/Format.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "widgets/Placement.h"
 #include "window/IntroductionText.h"
 
 namespace U_Quillor2 {
@@ -29,6 +31,9 @@ constexpr int WindowTop = 206;
 constexpr int ClientWidth = 1234;
 constexpr int ClientHeight = 691;
 constexpr int FooterHeight = 23;
+// The page area at design: the solver page's controls all lie inside it.
+constexpr int PageWidth = 1226;
+constexpr int PageHeight = 633;
 
 const char* const OriginalCaption = "Original";
 const char* const PrunedCaption = "Pruned";
@@ -210,6 +215,28 @@ class MaximumSizeBound final : public QObject {
   QWidget* window_;
 };
 
+// Paces a progress display to the screen: says when a frame of the screen that `window` is on
+// has passed since it last said so. A repaint more often than the screen shows frames is never
+// seen, and on X each synchronous repaint is a round trip to the display server.
+class FramePacer {
+ public:
+  explicit FramePacer(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    const qreal hertz = screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    frame_ = static_cast<qint64>(1e9 / hertz);
+    clock_.start();
+  }
+  bool FrameDue() {
+    if (clock_.nsecsElapsed() < frame_) return false;
+    clock_.restart();
+    return true;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  qint64 frame_ = 0;
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
@@ -268,7 +295,7 @@ void TForm1::CreateControls() {
   introLayout->addWidget(Memo2);
 
   TabSheet2 = Named(new QWidget, "TabSheet2");
-  PageControl1->addTab(TabSheet2, "  The Solver");
+  PageControl1->AddScrollingPage(TabSheet2, "  The Solver", QSize(PageWidth, PageHeight));
   QWidget* page = TabSheet2;
 
   Label1 = MakeCountLabel(page, "Label1", 619, 326, 44, "Original");
@@ -371,7 +398,24 @@ void TForm1::FormShow() {
 }
 
 void TForm1::DoShow() {
+  PlaceOnScreen();
   platform::RunGuarded([this] { FormShow(); });
+}
+
+// The stored place and size hold where the window fits the available area of its screen;
+// otherwise the window moves, and shrinks where it must, just enough to lie inside. The window
+// is placed by its outer rectangle: the frame a window manager draws is known once the window
+// has been mapped, so at the first showing the outer rectangle is the client area at the stored
+// position, and a window manager keeps its own frame on the screen.
+void TForm1::PlaceOnScreen() {
+  const QRect outer = frameGeometry();
+  QScreen* target = QGuiApplication::screenAt(outer.center());
+  if (target == nullptr) target = screen();
+  if (target == nullptr) return;
+  const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
+  if (placed == outer) return;
+  resize(placed.size() - (outer.size() - size()));
+  move(placed.topLeft());
 }
 
 void TForm1::DoActivate() {
@@ -404,6 +448,10 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBtnClick() {
+  // The die lists show their new contents when the step ends: the events that the step lets
+  // run meanwhile then paint no half-built lists, and the lists paint once.
+  std::deque<platform::TUpdateScope> holds;
+  for (platform::TListBox* die : DieLists()) holds.emplace_back(die->Items());
   ComboBox1Change();
   {
     StepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
@@ -441,10 +489,13 @@ void TForm1::PruneBtnClick() {
   // paints the label alone, not the lists that changed before it.
   std::deque<platform::TUpdateScope> holds;
   for (platform::TListBox* die : dice) holds.emplace_back(die->Items());
+  // The counts move while a long clean runs, repainted at most once a frame; the final counts
+  // are set after each list and painted when the step returns to the event loop.
+  FramePacer pacer(this);
   for (std::size_t d = 0; d < dice.size(); ++d) {
     platform::TLabel* label = labels[d];
-    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label](int linesLeft) {
-      label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
+    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label, &pacer](int linesLeft) {
+      if (pacer.FrameDue()) label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
     });
     label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
   }

@@ -66,6 +66,7 @@ class TForm1 final : public platform::TForm {
 
  private:
   void CreateControls();
+  void PlaceOnScreen();
   void WireHandlers();
   std::array<platform::TListBox*, DieCount> DieLists() const;
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
