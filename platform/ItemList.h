@@ -10,11 +10,19 @@
 // appended or deleted, or when the update ends. A walk from the last line to the first that deletes
 // as it goes therefore costs linear time, while every read still sees the list as if each deletion
 // had moved the later lines up at once.
+//
+// A line's object either comes from the caller (AddObject) or is made by AddBuilt in storage that
+// the list owns: blocks carved from chunks that the list keeps, so tens of thousands of small
+// objects cost neither a heap allocation nor a heap release each. Either way the line owns its
+// object and destroys it when the line is deleted or the list cleared.
 
 #include <QAbstractListModel>
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,11 +40,18 @@ class TItemList final : public QAbstractListModel {
  public:
   explicit TItemList(QObject* parent = nullptr);
   ~TItemList() override;
+  TItemList(const TItemList&) = delete;
+  TItemList& operator=(const TItemList&) = delete;
 
   void Clear();
-  // Both return the new line's number.
+  // Each returns the new line's number.
   int Add(std::string text);
   int AddObject(std::string text, std::unique_ptr<TObject> object);
+  // Appends a line of `length` characters carrying a value-initialised T made in the list's own
+  // storage, and calls build(char* text, T& object) once to write the text in place and set the
+  // object. If build throws, the line is not added.
+  template <std::derived_from<TObject> T, class Build>
+  int AddBuilt(std::size_t length, Build&& build);
   const std::string& Strings(int i) const;
   // The object of line i, or nullptr when the line carries none.
   TObject* Objects(int i) const;
@@ -55,12 +70,58 @@ class TItemList final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
+  // Where a line's object lives: nowhere, on the heap, or in a block of the store.
+  enum class Home : std::uint8_t { None, Heap, Store };
+
+  // The list owns the object; a Line is only a record of it, moved freely inside lines_.
   struct Line {
     std::string text;
-    std::unique_ptr<TObject> object;
+    TObject* object = nullptr;
+    Home home = Home::None;
+    std::uint8_t sizeClass = 0;  // of the object's block, when it lives in the store
     bool deleted = false;
   };
 
+  // Blocks of a few fixed sizes for the objects of AddBuilt. A released block goes on a free list
+  // of its size and is handed out again; the chunks are given back when the list is destroyed.
+  class TObjectStore {
+   public:
+    static constexpr std::size_t Granule = alignof(std::max_align_t);
+    static constexpr std::size_t SizeClasses = 8;  // blocks of 1..8 granules
+    static constexpr std::size_t MaxBlock = Granule * SizeClasses;
+
+    static constexpr std::uint8_t ClassOf(std::size_t size) {
+      return static_cast<std::uint8_t>((size + Granule - 1) / Granule - 1);
+    }
+    void* Take(std::uint8_t sizeClass);
+    void Give(void* block, std::uint8_t sizeClass) noexcept;
+    // Forgets every block at once; valid only when no object lives in the store.
+    void Reset() noexcept;
+
+   private:
+    struct FreeBlock {
+      FreeBlock* next;
+    };
+    static constexpr std::size_t ChunkBytes = 64 * 1024;
+
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::size_t chunk_ = 0;  // the chunk being carved
+    std::size_t used_ = 0;   // bytes carved from it
+    FreeBlock* free_[SizeClasses] = {};
+  };
+
+  template <class T>
+  static constexpr bool FitsStore = sizeof(T) <= TObjectStore::MaxBlock &&
+                                    alignof(T) <= TObjectStore::Granule;
+
+  // Gives `line` its text of `length` characters and a new T, then lets `build` fill both.
+  template <class T, class Build>
+  void Make(Line& line, std::size_t length, Build& build);
+  // Appends a finished line, telling the views outside an update; releases its object if that
+  // fails.
+  int Insert(Line& line);
+  // Destroys a line's object and gives its storage back.
+  void Release(Line& line) noexcept;
   // Squeezes out the lines marked deleted; afterwards lines_ holds exactly Count() lines.
   void Compact() const;
   // Line i of the list, squeezing out marked lines first where they lie at or before it.
@@ -72,7 +133,54 @@ class TItemList final : public QAbstractListModel {
   // Index of the lowest marked line; meaningful only while pendingDeletes_ > 0.
   mutable std::size_t firstPending_ = 0;
   int updateDepth_ = 0;
+  TObjectStore store_;
 };
+
+template <class T, class Build>
+void TItemList::Make(Line& line, std::size_t length, Build& build) {
+  line.text.resize(length);
+  if constexpr (FitsStore<T>) {
+    constexpr std::uint8_t sizeClass = TObjectStore::ClassOf(sizeof(T));
+    void* block = store_.Take(sizeClass);
+    try {
+      line.object = ::new (block) T();
+    } catch (...) {
+      store_.Give(block, sizeClass);
+      throw;
+    }
+    line.home = Home::Store;
+    line.sizeClass = sizeClass;
+  } else {
+    line.object = new T();
+    line.home = Home::Heap;
+  }
+  build(line.text.data(), static_cast<T&>(*line.object));
+}
+
+template <std::derived_from<TObject> T, class Build>
+int TItemList::AddBuilt(std::size_t length, Build&& build) {
+  if (updateDepth_ == 0) {
+    // The views hear of the line only when it is finished, so it is made apart.
+    Line line;
+    try {
+      Make<T>(line, length, build);
+    } catch (...) {
+      Release(line);
+      throw;
+    }
+    return Insert(line);
+  }
+  Compact();
+  Line& line = lines_.emplace_back();
+  try {
+    Make<T>(line, length, build);
+  } catch (...) {
+    Release(line);
+    lines_.pop_back();
+    throw;
+  }
+  return static_cast<int>(lines_.size() - 1);
+}
 
 // Holds an item list in update for the lifetime of a scope.
 class TUpdateScope {
