@@ -6,23 +6,14 @@
 
 namespace platform {
 
-void* TItemList::TObjectStore::Take(std::uint8_t sizeClass) {
-  if (FreeBlock* block = free_[sizeClass]) {
-    free_[sizeClass] = block->next;
-    return block;
-  }
-  const std::size_t size = (std::size_t{sizeClass} + 1) * Granule;
-  if (chunk_ < chunks_.size() && used_ + size > ChunkBytes) {
-    ++chunk_;
-    used_ = 0;
-  }
+void* TItemList::TObjectStore::Carve(std::size_t size) {
+  if (carved_ != 0) ++chunk_;
   if (chunk_ == chunks_.size()) {
     chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(ChunkBytes));
-    used_ = 0;
   }
-  void* block = chunks_[chunk_].get() + used_;
-  used_ += size;
-  return block;
+  carved_ = ChunkBytes;
+  used_ = size;
+  return chunks_[chunk_].get();
 }
 
 void TItemList::TObjectStore::Give(void* block, std::uint8_t sizeClass) noexcept {
@@ -33,6 +24,7 @@ void TItemList::TObjectStore::Give(void* block, std::uint8_t sizeClass) noexcept
 void TItemList::TObjectStore::Reset() noexcept {
   chunk_ = 0;
   used_ = 0;
+  carved_ = 0;
   std::fill(std::begin(free_), std::end(free_), nullptr);
 }
 
@@ -49,9 +41,12 @@ void TItemList::Release(Line& line) noexcept {
     case Home::Heap:
       delete line.object;
       break;
-    case Home::Store: {
-      // The block starts at the most derived object, which need not be where its TObject is.
-      void* block = dynamic_cast<void*>(line.object);
+    case Home::Store:
+      line.object->~TObject();
+      store_.Give(line.object, line.sizeClass);
+      break;
+    case Home::StoreShifted: {
+      void* block = dynamic_cast<void*>(line.object);  // the most derived object's start
       line.object->~TObject();
       store_.Give(block, line.sizeClass);
       break;
@@ -65,7 +60,7 @@ void TItemList::Clear() {
   if (updateDepth_ == 0) beginResetModel();
   // Every object goes, so the store is emptied at once instead of block by block.
   for (Line& line : lines_) {
-    if (line.home == Home::Store) {
+    if (line.home == Home::Store || line.home == Home::StoreShifted) {
       line.object->~TObject();
     } else if (line.home == Home::Heap) {
       delete line.object;
@@ -80,8 +75,7 @@ void TItemList::Clear() {
 int TItemList::Add(std::string text) { return AddObject(std::move(text), nullptr); }
 
 int TItemList::AddObject(std::string text, std::unique_ptr<TObject> object) {
-  Line line{std::move(text), object.get(), object ? Home::Heap : Home::None};
-  object.release();
+  Line line(std::move(text), object.release());
   return Insert(line);
 }
 
@@ -90,7 +84,9 @@ int TItemList::Insert(Line& line) {
     Compact();
     const int row = static_cast<int>(lines_.size());
     if (updateDepth_ == 0) {
-      lines_.reserve(lines_.size() + 1);
+      // Room first, so the views are told of no line that then fails to arrive.
+      if (lines_.size() == lines_.capacity())
+        lines_.reserve(std::max<std::size_t>(16, 2 * lines_.size()));
       beginInsertRows(QModelIndex(), row, row);
       lines_.push_back(std::move(line));
       endInsertRows();
@@ -153,6 +149,12 @@ TItemList::Line& TItemList::LineAt(int i) const {
 
 int TItemList::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || updateDepth_ > 0 ? 0 : static_cast<int>(lines_.size());
+}
+
+QModelIndex TItemList::index(int row, int column, const QModelIndex& parent) const {
+  const bool valid = row >= 0 && column == 0 && !parent.isValid() && updateDepth_ == 0 &&
+                     static_cast<std::size_t>(row) < lines_.size();
+  return valid ? createIndex(row, column) : QModelIndex();
 }
 
 QVariant TItemList::data(const QModelIndex& index, int role) const {

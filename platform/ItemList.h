@@ -67,14 +67,27 @@ class TItemList final : public QAbstractListModel {
 
   // QAbstractListModel
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // The views ask for an index of every line when they lay the rows out; this one checks the row
+  // without the general model's round of virtual calls.
+  QModelIndex index(int row, int column = 0,
+                    const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  // Where a line's object lives: nowhere, on the heap, or in a block of the store.
-  enum class Home : std::uint8_t { None, Heap, Store };
+  // Where a line's object lives: nowhere, on the heap, or in a block of the store; Store when the
+  // block starts at the line's TObject, StoreShifted when it starts elsewhere in the object.
+  enum class Home : std::uint8_t { None, Heap, Store, StoreShifted };
 
   // The list owns the object; a Line is only a record of it, moved freely inside lines_.
   struct Line {
+    Line() = default;
+    // A line of `length` characters, to be written in place.
+    explicit Line(std::size_t length) : text(length, '\0') {}
+    Line(std::string lineText, TObject* lineObject)
+        : text(std::move(lineText)),
+          object(lineObject),
+          home(lineObject ? Home::Heap : Home::None) {}
+
     std::string text;
     TObject* object = nullptr;
     Home home = Home::None;
@@ -93,7 +106,17 @@ class TItemList final : public QAbstractListModel {
     static constexpr std::uint8_t ClassOf(std::size_t size) {
       return static_cast<std::uint8_t>((size + Granule - 1) / Granule - 1);
     }
-    void* Take(std::uint8_t sizeClass);
+    void* Take(std::uint8_t sizeClass) {
+      if (FreeBlock* block = free_[sizeClass]) {
+        free_[sizeClass] = block->next;
+        return block;
+      }
+      const std::size_t size = (std::size_t{sizeClass} + 1) * Granule;
+      if (used_ + size > carved_) return Carve(size);
+      void* block = chunks_[chunk_].get() + used_;
+      used_ += size;
+      return block;
+    }
     void Give(void* block, std::uint8_t sizeClass) noexcept;
     // Forgets every block at once; valid only when no object lives in the store.
     void Reset() noexcept;
@@ -103,10 +126,13 @@ class TItemList final : public QAbstractListModel {
       FreeBlock* next;
     };
     static constexpr std::size_t ChunkBytes = 64 * 1024;
+    // Moves on to the next chunk, making one if none is kept, and takes a block from it.
+    void* Carve(std::size_t size);
 
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
-    std::size_t chunk_ = 0;  // the chunk being carved
-    std::size_t used_ = 0;   // bytes carved from it
+    std::size_t chunk_ = 0;   // the chunk being carved
+    std::size_t used_ = 0;    // bytes carved from it
+    std::size_t carved_ = 0;  // its size, or 0 before the first chunk
     FreeBlock* free_[SizeClasses] = {};
   };
 
@@ -116,7 +142,7 @@ class TItemList final : public QAbstractListModel {
 
   // Gives `line` its text of `length` characters and a new T, then lets `build` fill both.
   template <class T, class Build>
-  void Make(Line& line, std::size_t length, Build& build);
+  void Make(Line& line, Build& build);
   // Appends a finished line, telling the views outside an update; releases its object if that
   // fails.
   int Insert(Line& line);
@@ -137,8 +163,7 @@ class TItemList final : public QAbstractListModel {
 };
 
 template <class T, class Build>
-void TItemList::Make(Line& line, std::size_t length, Build& build) {
-  line.text.resize(length);
+void TItemList::Make(Line& line, Build& build) {
   if constexpr (FitsStore<T>) {
     constexpr std::uint8_t sizeClass = TObjectStore::ClassOf(sizeof(T));
     void* block = store_.Take(sizeClass);
@@ -148,7 +173,7 @@ void TItemList::Make(Line& line, std::size_t length, Build& build) {
       store_.Give(block, sizeClass);
       throw;
     }
-    line.home = Home::Store;
+    line.home = static_cast<void*>(line.object) == block ? Home::Store : Home::StoreShifted;
     line.sizeClass = sizeClass;
   } else {
     line.object = new T();
@@ -161,9 +186,9 @@ template <std::derived_from<TObject> T, class Build>
 int TItemList::AddBuilt(std::size_t length, Build&& build) {
   if (updateDepth_ == 0) {
     // The views hear of the line only when it is finished, so it is made apart.
-    Line line;
+    Line line(length);
     try {
-      Make<T>(line, length, build);
+      Make<T>(line, build);
     } catch (...) {
       Release(line);
       throw;
@@ -171,9 +196,9 @@ int TItemList::AddBuilt(std::size_t length, Build&& build) {
     return Insert(line);
   }
   Compact();
-  Line& line = lines_.emplace_back();
+  Line& line = lines_.emplace_back(length);
   try {
-    Make<T>(line, length, build);
+    Make<T>(line, build);
   } catch (...) {
     Release(line);
     lines_.pop_back();
