@@ -1,1 +1,2 @@
 quillor_add_qtest(tst_TForm1 LIBS quillor_window)
+quillor_add_qtest(tst_Accessibility LIBS quillor_window)
