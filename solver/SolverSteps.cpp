@@ -137,17 +137,21 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
   die.Reserve(die.Count() + static_cast<int>(combos.Count));
   const auto& bits = CharacterBits();
   const TLetterMask letterBit = bits[static_cast<unsigned char>(letter)];
-  // Each line's text and mask are written together, straight into the list's own line.
+  const char* letters = allowed.data();
+  // Each line's text and mask are written together, straight into the list's own line. The five
+  // letters are read before any is written, as a write through the text may alias the inputs.
   while (combos.GetNext()) {
+    std::array<char, FurtherFaces> chosen;
+    for (int k = 0; k < FurtherFaces; ++k) {
+      chosen[static_cast<std::size_t>(k)] =
+          letters[static_cast<std::size_t>(combos.Selected[k + 1] - 1)];
+    }
     die.AddBuilt<TIdentita>(1 + FurtherFaces, [&](char* text, TIdentita& identita) {
-      text[0] = letter;
       TLetterMask mask = letterBit;
-      for (int k = 1; k <= FurtherFaces; ++k) {
-        const char c = allowed[static_cast<std::size_t>(combos.Selected[k] - 1)];
-        text[k] = c;
-        mask |= bits[static_cast<unsigned char>(c)];
-      }
+      for (char c : chosen) mask |= bits[static_cast<unsigned char>(c)];
       identita.Mask = mask;
+      text[0] = letter;
+      std::copy(chosen.begin(), chosen.end(), text + 1);
     });
   }
 }
