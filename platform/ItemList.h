@@ -140,7 +140,7 @@ class TItemList final : public QAbstractListModel {
   static constexpr bool FitsStore = sizeof(T) <= TObjectStore::MaxBlock &&
                                     alignof(T) <= TObjectStore::Granule;
 
-  // Gives `line` its text of `length` characters and a new T, then lets `build` fill both.
+  // Gives `line`, whose text has its length already, a new T; then lets `build` fill both.
   template <class T, class Build>
   void Make(Line& line, Build& build);
   // Appends a finished line, telling the views outside an update; releases its object if that
