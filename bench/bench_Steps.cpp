@@ -2,6 +2,7 @@
 // the list views' update, beside a bare loop over std::string lines doing the same work.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -180,6 +181,10 @@ BENCHMARK(BM_ClayRunResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Fixed thresholds: glibc would otherwise move its mmap threshold by what earlier benchmarks
+  // freed, so a loop's large vectors would cost page faults or not depending on what ran before.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::TApplication application(argc, argv);
   platform::InstallFontFallbacks();

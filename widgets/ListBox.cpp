@@ -117,6 +117,11 @@ int TListBox::TopIndex() const {
   return top.isValid() ? top.row() : 0;
 }
 
+void TListBox::reset() {
+  QListView::reset();
+  executeDelayedItemsLayout();
+}
+
 void TListBox::focusInEvent(QFocusEvent* event) {
   // The item view would make the first line current on the first focus by keyboard; a list box
   // has no current line until the user picks one, so only the scroll area's handling runs. The

@@ -26,6 +26,9 @@ class TListBox : public QListView {
   int RowHeight() const;
   // The first line in view.
   int TopIndex() const;
+  // Lays the new lines out at once, so the scroll bar is right before they are first painted and
+  // they are painted once, not again when the bar appears.
+  void reset() override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
