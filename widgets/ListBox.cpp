@@ -41,7 +41,11 @@ class TLineDelegate final : public QStyledItemDelegate {
     const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetrics& metrics = item.fontMetrics;
     QString text = item.text;
-    int advance = metrics.horizontalAdvance(text);
+    // Measured only where it could matter: a line that may not fit, or one not set from the left.
+    const Qt::Alignment align = QStyle::visualAlignment(item.direction, item.displayAlignment);
+    const bool fromLeft = !(align & (Qt::AlignRight | Qt::AlignHCenter));
+    const bool mayOverflow = text.size() * metrics.maxWidth() > textRect.width();
+    int advance = mayOverflow || !fromLeft ? metrics.horizontalAdvance(text) : 0;
     if (advance > textRect.width()) {
       text = metrics.elidedText(text, item.textElideMode, textRect.width());
       advance = metrics.horizontalAdvance(text);
@@ -53,7 +57,6 @@ class TLineDelegate final : public QStyledItemDelegate {
     painter->setFont(item.font);
     painter->setPen(item.palette.color(
         group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    const Qt::Alignment align = QStyle::visualAlignment(item.direction, item.displayAlignment);
     int x = textRect.left();
     if (align & Qt::AlignRight) {
       x = textRect.right() + 1 - advance;
