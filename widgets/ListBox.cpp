@@ -122,7 +122,9 @@ int TListBox::TopIndex() const {
 
 void TListBox::reset() {
   QListView::reset();
-  executeDelayedItemsLayout();
+  // An emptied list waits: it is mostly refilled before the next paint, and laying it out now
+  // would hide the scroll bar only to show it again.
+  if (items_.rowCount() > 0) executeDelayedItemsLayout();
 }
 
 void TListBox::focusInEvent(QFocusEvent* event) {
