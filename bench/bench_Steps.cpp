@@ -3,6 +3,7 @@
 // lines doing the same work.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -182,6 +183,10 @@ BENCHMARK(BM_ClayRunResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Fixed thresholds: glibc would otherwise move its mmap threshold by what earlier benchmarks
+  // freed, so a loop's large vectors would cost page faults or not depending on what ran before.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   // Offscreen unless a platform is named (`-platform xcb` measures on an X display). The
   // offscreen screen has a desktop's size, so the window opens whole on both.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -61,51 +61,7 @@ const std::array<TLetterMask, 256>& CharacterBits() {
   return bits;
 }
 
-// Blocks of TIdentita size, carved from chunks that are kept for reuse.
-class IdentitaPool {
- public:
-  void* Take() {
-    if (free_ == nullptr) Grow();
-    Block* block = free_;
-    free_ = block->next;
-    return block;
-  }
-  void Give(void* memory) noexcept {
-    auto* block = static_cast<Block*>(memory);
-    block->next = free_;
-    free_ = block;
-  }
-
- private:
-  union Block {
-    Block* next;
-    alignas(TIdentita) unsigned char storage[sizeof(TIdentita)];
-  };
-  static constexpr std::size_t BlocksPerChunk = 4096;
-
-  void Grow() {
-    chunks_.push_back(std::make_unique<Block[]>(BlocksPerChunk));
-    Block* chunk = chunks_.back().get();
-    for (std::size_t i = 0; i < BlocksPerChunk; ++i) Give(&chunk[i]);
-  }
-
-  std::vector<std::unique_ptr<Block[]>> chunks_;
-  Block* free_ = nullptr;
-};
-
-IdentitaPool& Pool() {
-  static IdentitaPool pool;
-  return pool;
-}
-
 }  // namespace
-
-// TIdentita is final, so every block asked of these has its size.
-void* TIdentita::operator new(std::size_t) { return Pool().Take(); }
-
-void TIdentita::operator delete(void* block, std::size_t) noexcept {
-  if (block != nullptr) Pool().Give(block);
-}
 
 TLetterMask LetterMask(std::string_view text) {
   const auto& bits = CharacterBits();
@@ -180,14 +136,24 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
                UcomboV2::TComboKind::Combinations);
   platform::TUpdateScope batch(die);
   die.Reserve(die.Count() + static_cast<int>(combos.Count));
-  std::string line(1 + FurtherFaces, letter);
+  const auto& bits = CharacterBits();
+  const TLetterMask letterBit = bits[static_cast<unsigned char>(letter)];
+  const char* letters = allowed.data();
+  // Each line's text and mask are written together, straight into the list's own line. The five
+  // letters are read before any is written, as a write through the text may alias the inputs.
   while (combos.GetNext()) {
-    for (int k = 1; k <= FurtherFaces; ++k) {
-      line[static_cast<std::size_t>(k)] = allowed[static_cast<std::size_t>(combos.Selected[k] - 1)];
+    std::array<char, FurtherFaces> chosen;
+    for (int k = 0; k < FurtherFaces; ++k) {
+      chosen[static_cast<std::size_t>(k)] =
+          letters[static_cast<std::size_t>(combos.Selected[k + 1] - 1)];
     }
-    auto identita = std::make_unique<TIdentita>();
-    identita->Mask = LetterMask(line);
-    die.AddObject(line, std::move(identita));
+    die.AddBuilt<TIdentita>(1 + FurtherFaces, [&](char* text, TIdentita& identita) {
+      TLetterMask mask = letterBit;
+      for (char c : chosen) mask |= bits[static_cast<unsigned char>(c)];
+      identita.Mask = mask;
+      text[0] = letter;
+      std::copy(chosen.begin(), chosen.end(), text + 1);
+    });
   }
 }
 

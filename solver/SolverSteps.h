@@ -49,15 +49,11 @@ constexpr int LetterIndex(char letter) { return static_cast<unsigned char>(lette
 // OR over the characters c of `text` of the low 32 bits of 2^(code(c) - 65); 0 for "".
 TLetterMask LetterMask(std::string_view text);
 
-// The object a combo line carries: the mask of its six letters, computed once when it is made.
-// A run makes up to 29,167 of them at once and drops them all at the next run, so they come from
-// a free list of their own instead of the general heap (the UI thread is the only user).
+// The object a combo line carries: the mask of its six letters, computed once when the line is
+// made. MakeDieCombos makes it in the die list's own storage, beside the line that owns it.
 class TIdentita final : public platform::TObject {
  public:
   TLetterMask Mask = 0;
-
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size) noexcept;
 };
 
 // Entry n: the letters that share a word with letter n, once each, in order of first

@@ -32,14 +32,17 @@ class TestControls : public QObject {
       platform::TUpdateScope batch(list.Items());
       for (int i = 0; i < 15504; ++i) list.Items().Add(Line(i));
     }
+    QCoreApplication::processEvents();  // the view lays out what changed
     const int visible = list.verticalScrollBar()->pageStep();
     QCOMPARE(list.verticalScrollBar()->maximum(), 15504 - visible);
     {
       platform::TUpdateScope batch(list.Items());
       for (int i = list.Items().Count() - 1; i >= 0; i -= 2) list.Items().Delete(i);
     }
+    QCoreApplication::processEvents();
     QCOMPARE(list.verticalScrollBar()->maximum(), 7752 - visible);
     list.Items().Clear();
+    QCoreApplication::processEvents();
     QCOMPARE(list.verticalScrollBar()->maximum(), 0);
   }
 

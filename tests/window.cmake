@@ -1,2 +1,3 @@
 quillor_add_qtest(tst_TForm1 LIBS quillor_window)
 quillor_add_qtest(tst_Placement LIBS quillor_window)
+quillor_add_qtest(tst_Accessibility LIBS quillor_window)

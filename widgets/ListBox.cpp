@@ -1,146 +1,149 @@
 #include "widgets/ListBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace platform {
+namespace {
 
-TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+// Rows exactly one text line of the view's font high, as a classic list box draws them; the
+// style's item size adds margins that would show fewer lines in the same height.
+//
+// A row is one line of plain text: the style draws its panel (background, selection) and the focus
+// frame, and the text is drawn straight onto the row. The style's general item drawing lays the
+// text out twice per row for icons, check boxes and wrapping that these rows never have.
+class TLineDelegate final : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(1, option.fontMetrics.height()));
+    return size;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    painter->save();
+    painter->setClipRect(item.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetrics& metrics = item.fontMetrics;
+    QString text = item.text;
+    // Measured only where it could matter: a line that may not fit, or one not set from the left.
+    const Qt::Alignment align = QStyle::visualAlignment(item.direction, item.displayAlignment);
+    const bool fromLeft = !(align & (Qt::AlignRight | Qt::AlignHCenter));
+    const bool mayOverflow = text.size() * metrics.maxWidth() > textRect.width();
+    int advance = mayOverflow || !fromLeft ? metrics.horizontalAdvance(text) : 0;
+    if (advance > textRect.width()) {
+      text = metrics.elidedText(text, item.textElideMode, textRect.width());
+      advance = metrics.horizontalAdvance(text);
+    }
+    const bool enabled = item.state & QStyle::State_Enabled;
+    const QPalette::ColorGroup group = !enabled                              ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(
+        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    int x = textRect.left();
+    if (align & Qt::AlignRight) {
+      x = textRect.right() + 1 - advance;
+    } else if (align & Qt::AlignHCenter) {
+      x = textRect.left() + (textRect.width() - advance) / 2;
+    }
+    const int baseline =
+        textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter->drawText(QPoint(x, baseline), text);
+
+    if (item.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(item);
+      focus.rect = item.rect;
+      focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      focus.backgroundColor = item.palette.color(
+          group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+TListBox::TListBox(QWidget* parent) : QListView(parent) {
+  setItemDelegate(new TLineDelegate(this));
+  setModel(&items_);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  viewport()->setBackgroundRole(QPalette::Base);
-  viewport()->setAutoFillBackground(true);
-  connect(&items_, &TItemList::modelReset, this, [this] {
-    current_ = -1;
-    ItemsChanged();
-  });
-  connect(&items_, &TItemList::rowsInserted, this, [this] { ItemsChanged(); });
-  connect(&items_, &TItemList::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-    if (current_ > last) {
-      current_ -= last - first + 1;
-    } else if (current_ >= first) {
-      current_ = -1;
-    }
-    ItemsChanged();
-  });
-  ItemsChanged();
+  // The scroll bar counts lines: one step is one row, as in a classic list box.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+int TListBox::ItemIndex() const {
+  const QModelIndexList selected = selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::SetItemIndex(int line) {
+  if (line < 0 || line >= items_.rowCount()) {
+    selectionModel()->clear();
+    return;
+  }
+  const QModelIndex index = items_.index(line);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
 }
 
 int TListBox::RowHeight() const { return std::max(1, fontMetrics().height()); }
 
-int TListBox::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
-
-int TListBox::TopIndex() const { return verticalScrollBar()->value(); }
-
-void TListBox::ItemsChanged() {
-  // The scroll bar counts lines: one step is one row, as in a classic list box.
-  QScrollBar* bar = verticalScrollBar();
-  bar->setRange(0, std::max(0, items_.Count() - VisibleRows()));
-  bar->setPageStep(VisibleRows());
-  bar->setSingleStep(1);
-  viewport()->update();
+int TListBox::TopIndex() const {
+  const QModelIndex top = indexAt(QPoint(0, 0));
+  return top.isValid() ? top.row() : 0;
 }
 
-void TListBox::SetItemIndex(int line) {
-  current_ = line >= 0 && line < items_.Count() ? line : -1;
-  if (current_ >= 0) ScrollTo(current_);
-  viewport()->update();
-}
-
-void TListBox::ScrollTo(int line) {
-  QScrollBar* bar = verticalScrollBar();
-  if (line < bar->value()) {
-    bar->setValue(line);
-  } else if (line >= bar->value() + VisibleRows()) {
-    bar->setValue(line - VisibleRows() + 1);
-  }
-}
-
-void TListBox::paintEvent(QPaintEvent* event) {
-  QPainter painter(viewport());
-  const int rowHeight = RowHeight();
-  const int top = TopIndex();
-  const int first = top + event->rect().top() / rowHeight;
-  const int last = std::min(items_.Count() - 1, top + event->rect().bottom() / rowHeight);
-  const int ascent = fontMetrics().ascent();
-  const int width = viewport()->width();
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-  for (int line = first; line <= last; ++line) {
-    const int y = (line - top) * rowHeight;
-    const std::string& text = items_.Strings(line);
-    const bool selected = line == current_;
-    if (selected) {
-      painter.fillRect(0, y, width, rowHeight, palette().brush(group, QPalette::Highlight));
-    }
-    painter.setPen(palette().color(isEnabled() ? group : QPalette::Disabled,
-                                   selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(2, y + ascent,
-                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    if (selected && hasFocus()) {
-      painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
-      painter.drawRect(0, y, width - 1, rowHeight - 1);
-    }
-  }
-}
-
-void TListBox::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  ItemsChanged();
-}
-
-void TListBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  const int line = TopIndex() + static_cast<int>(event->position().y()) / RowHeight();
-  if (line < items_.Count()) SetItemIndex(line);
-}
-
-void TListBox::keyPressEvent(QKeyEvent* event) {
-  const int count = items_.Count();
-  int line = current_;
-  switch (event->key()) {
-    case Qt::Key_Up:
-      line = std::max(0, current_ - 1);
-      break;
-    case Qt::Key_Down:
-      line = std::min(count - 1, current_ + 1);
-      break;
-    case Qt::Key_PageUp:
-      line = std::max(0, current_ - VisibleRows());
-      break;
-    case Qt::Key_PageDown:
-      line = std::min(count - 1, std::max(current_, 0) + VisibleRows());
-      break;
-    case Qt::Key_Home:
-      line = 0;
-      break;
-    case Qt::Key_End:
-      line = count - 1;
-      break;
-    default:
-      return QAbstractScrollArea::keyPressEvent(event);
-  }
-  if (count > 0) SetItemIndex(line);
+void TListBox::reset() {
+  QListView::reset();
+  // An emptied list waits: it is mostly refilled before the next paint, and laying it out now
+  // would hide the scroll bar only to show it again.
+  if (items_.rowCount() > 0) executeDelayedItemsLayout();
 }
 
 void TListBox::focusInEvent(QFocusEvent* event) {
+  // The item view would make the first line current on the first focus by keyboard; a list box
+  // has no current line until the user picks one, so only the scroll area's handling runs. The
+  // first arrow key then picks the first line, as the view does from no current line.
   QAbstractScrollArea::focusInEvent(event);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
   viewport()->update();
 }
 
-void TListBox::focusOutEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusOutEvent(event);
-  viewport()->update();
-}
-
-void TListBox::changeEvent(QEvent* event) {
-  QAbstractScrollArea::changeEvent(event);
-  if (event->type() == QEvent::FontChange) ItemsChanged();
+void TListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  // When the selected line goes, none is selected: the view would select its neighbour, a line
+  // the user did not pick.
+  const int current = currentIndex().row();
+  if (current >= start && current <= end) selectionModel()->clear();
+  QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 }  // namespace platform
+
+#include "ListBox.moc"

@@ -2,16 +2,17 @@
 // A list box: one plain text line per item of the TItemList it owns, in rows of one text line,
 // single selection, and a vertical scroll bar when the items do not fit.
 //
-// It paints only the rows in view straight from the item list, so a list of tens of thousands of
-// lines costs no more to show than a short one: no per-row layout, no item delegates.
+// It is Qt's list view over the item list, so screen readers find a list with one item per line,
+// and the keyboard, selection, focus and right-to-left drawing are the style's own. The rows are of
+// uniform height, so tens of thousands of lines are laid out without asking for each one's size.
 
-#include <QAbstractScrollArea>
+#include <QListView>
 
 #include "platform/ItemList.h"
 
 namespace platform {
 
-class TListBox : public QAbstractScrollArea {
+class TListBox : public QListView {
   Q_OBJECT
 
  public:
@@ -19,28 +20,22 @@ class TListBox : public QAbstractScrollArea {
   TItemList& Items() { return items_; }
   const TItemList& Items() const { return items_; }
   // The selected line, or -1.
-  int ItemIndex() const { return current_; }
+  int ItemIndex() const;
+  // Selects `line` and scrolls it into view; a line outside the list selects none.
   void SetItemIndex(int line);
   int RowHeight() const;
   // The first line in view.
   int TopIndex() const;
+  // Lays the new lines out at once, so the scroll bar is right before they are first painted and
+  // they are painted once, not again when the bar appears.
+  void reset() override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
  private:
-  void ItemsChanged();
-  int VisibleRows() const;
-  void ScrollTo(int line);
-
   TItemList items_;
-  int current_ = -1;
 };
 
 }  // namespace platform
