@@ -1,6 +1,8 @@
 // Quillor: finds the letters on the faces of four dice that throw sixteen given words.
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "app/Program.h"
 #include "app/UnitTable.h"
@@ -11,9 +13,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
   QApplication::setDesktopFileName(QUILLOR_APP_ID);
+  // The icons are PNG files: read as such, without format detection, Qt's PNG reader decodes
+  // them and no image format plugin is loaded and asked whether it can read them.
   QIcon icon;
   for (int size : {16, 24, 32, 48, 256}) {
-    icon.addFile(QString(":/icons/quillor-%1.png").arg(size), QSize(size, size));
+    QImageReader reader(QString(":/icons/quillor-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
   platform::InstallFontFallbacks();
