@@ -77,6 +77,29 @@ class TestControls : public QObject {
     QCOMPARE(list.ItemIndex(), -1);
   }
 
+  // Rows are one line of the list's font high and as wide as the list, also after the font
+  // changes.
+  void listBoxRowsFollowTheFont() {
+    platform::TListBox list(nullptr);
+    list.resize(120, 200);
+    for (int i = 0; i < 40; ++i) list.Items().Add(Line(i));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QFont font = list.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    list.setFont(font);
+    QCoreApplication::processEvents();
+    QCOMPARE(list.RowHeight(), QFontMetrics(font).height());
+    for (int row : {0, 1, 39}) {
+      const QRect rect = list.visualRect(list.Items().index(row));
+      QCOMPARE(rect.height(), list.RowHeight());
+      QCOMPARE(rect.top() - list.visualRect(list.Items().index(0)).top(), row * list.RowHeight());
+      QCOMPARE(rect.width(), list.viewport()->width());
+    }
+    QCOMPARE(list.verticalScrollBar()->maximum(), 40 - list.verticalScrollBar()->pageStep());
+    QCOMPARE(list.verticalScrollBar()->pageStep(), list.viewport()->height() / list.RowHeight());
+  }
+
   // The memo's text uses CR LF; a lone CR is a line break as well.
   void memoText_data() {
     QTest::addColumn<QByteArray>("set");

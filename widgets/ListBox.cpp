@@ -9,6 +9,19 @@
 namespace platform {
 namespace {
 
+// Whether `text` may be wider than `width`. The characters' own advances add up to the line's width
+// but for kerning, a pixel or so per pair, so a line well inside that sum is known to fit without
+// shaping it; only the others are measured exactly.
+bool MayOverflow(const QString& text, const QFontMetrics& metrics, int width) {
+  if (text.size() * metrics.maxWidth() <= width) return false;
+  int sum = static_cast<int>(text.size());  // the kerning allowance
+  for (const QChar c : text) {
+    sum += metrics.horizontalAdvance(c);
+    if (sum > width) return true;
+  }
+  return false;
+}
+
 // Rows exactly one text line of the view's font high, as a classic list box draws them; the
 // style's item size adds margins that would show fewer lines in the same height.
 //
@@ -44,8 +57,9 @@ class TLineDelegate final : public QStyledItemDelegate {
     // Measured only where it could matter: a line that may not fit, or one not set from the left.
     const Qt::Alignment align = QStyle::visualAlignment(item.direction, item.displayAlignment);
     const bool fromLeft = !(align & (Qt::AlignRight | Qt::AlignHCenter));
-    const bool mayOverflow = text.size() * metrics.maxWidth() > textRect.width();
-    int advance = mayOverflow || !fromLeft ? metrics.horizontalAdvance(text) : 0;
+    int advance = !fromLeft || MayOverflow(text, metrics, textRect.width())
+                      ? metrics.horizontalAdvance(text)
+                      : 0;
     if (advance > textRect.width()) {
       text = metrics.elidedText(text, item.textElideMode, textRect.width());
       advance = metrics.horizontalAdvance(text);
@@ -96,6 +110,12 @@ TListBox::TListBox(QWidget* parent) : QListView(parent) {
   setTextElideMode(Qt::ElideRight);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setFocusPolicy(Qt::StrongFocus);
+  FitGrid();
+}
+
+void TListBox::FitGrid() {
+  // One pixel wide: in a list without wrapping the rows are stretched to the viewport anyway.
+  setGridSize(QSize(1, RowHeight()));
 }
 
 int TListBox::ItemIndex() const {
@@ -125,6 +145,11 @@ void TListBox::reset() {
   // An emptied list waits: it is mostly refilled before the next paint, and laying it out now
   // would hide the scroll bar only to show it again.
   if (items_.rowCount() > 0) executeDelayedItemsLayout();
+}
+
+void TListBox::changeEvent(QEvent* event) {
+  QListView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitGrid();
 }
 
 void TListBox::focusInEvent(QFocusEvent* event) {

@@ -31,10 +31,15 @@ class TListBox : public QListView {
   void reset() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
  private:
+  // Rows are laid out on a grid one line high: the layout then steps from row to row without
+  // asking for each row's index and size.
+  void FitGrid();
+
   TItemList items_;
 };
 
