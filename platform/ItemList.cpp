@@ -41,11 +41,7 @@ void TItemList::Release(Line& line) noexcept {
     case Home::Heap:
       delete line.object;
       break;
-    case Home::Store:
-      line.object->~TObject();
-      store_.Give(line.object, line.sizeClass);
-      break;
-    case Home::StoreShifted: {
+    case Home::Store: {
       void* block = dynamic_cast<void*>(line.object);  // the most derived object's start
       line.object->~TObject();
       store_.Give(block, line.sizeClass);
@@ -58,16 +54,9 @@ void TItemList::Release(Line& line) noexcept {
 
 void TItemList::Clear() {
   if (updateDepth_ == 0) beginResetModel();
-  // Every object goes, so the store is emptied at once instead of block by block.
-  for (Line& line : lines_) {
-    if (line.home == Home::Store || line.home == Home::StoreShifted) {
-      line.object->~TObject();
-    } else if (line.home == Home::Heap) {
-      delete line.object;
-    }
-  }
+  for (Line& line : lines_) Release(line);
   lines_.clear();
-  store_.Reset();
+  store_.Reset();  // every block is free now: carving starts afresh from the first chunk
   pendingDeletes_ = 0;
   if (updateDepth_ == 0) endResetModel();
 }

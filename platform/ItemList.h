@@ -74,9 +74,9 @@ class TItemList final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  // Where a line's object lives: nowhere, on the heap, or in a block of the store; Store when the
-  // block starts at the line's TObject, StoreShifted when it starts elsewhere in the object.
-  enum class Home : std::uint8_t { None, Heap, Store, StoreShifted };
+  // Where a line's object lives: nowhere, on the heap, or in a block of the store (which starts
+  // where the most derived object starts, not necessarily at its TObject part).
+  enum class Home : std::uint8_t { None, Heap, Store };
 
   // The list owns the object; a Line is only a record of it, moved freely inside lines_.
   struct Line {
@@ -173,7 +173,7 @@ void TItemList::Make(Line& line, Build& build) {
       store_.Give(block, sizeClass);
       throw;
     }
-    line.home = static_cast<void*>(line.object) == block ? Home::Store : Home::StoreShifted;
+    line.home = Home::Store;
     line.sizeClass = sizeClass;
   } else {
     line.object = new T();

@@ -23,27 +23,23 @@ std::string TMemo::Line(int i) const {
 }
 
 std::string TMemo::GetText() const {
-  // The raw text keeps the no-break space, which toPlainText() turns into a blank; the
-  // separators of paragraphs, lines and frames become line breaks, as toPlainText() does.
-  QString raw = document()->toRawText();
-  for (QChar& c : raw) {
+  // The raw text keeps the no-break space, which toPlainText() turns into a blank. The
+  // separators of paragraphs, lines and frames become CR LF, as line breaks do in toPlainText().
+  const QString raw = document()->toRawText();
+  std::string out;
+  out.reserve(static_cast<std::size_t>(raw.size() + raw.size() / 16));
+  for (const QChar c : raw) {
     switch (c.unicode()) {
+      case u'\n':
       case QChar::ParagraphSeparator:
       case QChar::LineSeparator:
       case 0xFDD0:  // start of a frame
       case 0xFDD1:  // end of a frame
-        c = u'\n';
+        out += "\r\n";
         break;
-      default:
-        break;
+      default:  // a character beyond Latin-1 becomes '?', as QString::toLatin1() makes it
+        out += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
     }
-  }
-  std::string text = raw.toLatin1().toStdString();
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
   }
   return out;
 }
@@ -72,11 +68,9 @@ bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
 // selection, an image). Qt's own insertion faults on some such data, so it only ever sees the
 // plain text, and data without text inserts nothing.
 void TMemo::insertFromMimeData(const QMimeData* source) {
-  if (source == nullptr || !source->hasText()) return;
-  const QString text = source->text();
-  if (text.isEmpty()) return;
+  if (!canInsertFromMimeData(source)) return;
   QMimeData plain;
-  plain.setText(text);
+  plain.setText(source->text());
   QPlainTextEdit::insertFromMimeData(&plain);
 }
 
