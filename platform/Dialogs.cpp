@@ -6,14 +6,10 @@
 namespace platform {
 namespace {
 
-BoxHook& MessageHook() {
-  static BoxHook hook;
-  return hook;
-}
-
-BoxHook& ErrorHook() {
-  static BoxHook hook;
-  return hook;
+// The hook that stands in for each box, indexed by TBox.
+BoxHook& HookFor(TBox box) {
+  static BoxHook hooks[2];
+  return hooks[static_cast<int>(box)];
 }
 
 BoxPresenter& Presenter() {
@@ -21,8 +17,8 @@ BoxPresenter& Presenter() {
   return presenter;
 }
 
-void ShowBox(const BoxHook& hook, TBox box, const std::string& text) {
-  if (hook) {
+void ShowBox(TBox box, const std::string& text) {
+  if (const BoxHook& hook = HookFor(box)) {
     hook(text);
   } else if (Presenter()) {
     Presenter()(box, text);
@@ -33,27 +29,15 @@ void ShowBox(const BoxHook& hook, TBox box, const std::string& text) {
 
 }  // namespace
 
-void ShowMessage(const std::string& text) { ShowBox(MessageHook(), TBox::Message, text); }
+void ShowMessage(const std::string& text) { ShowBox(TBox::Message, text); }
 
-void ShowErrorBox(const std::string& text) { ShowBox(ErrorHook(), TBox::Error, text); }
-
-BoxHook SetMessageBoxHook(BoxHook hook) { return std::exchange(MessageHook(), std::move(hook)); }
-
-BoxHook SetErrorBoxHook(BoxHook hook) { return std::exchange(ErrorHook(), std::move(hook)); }
+void ShowErrorBox(const std::string& text) { ShowBox(TBox::Error, text); }
 
 void SetBoxPresenter(BoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 ScopedBoxHook::ScopedBoxHook(Box box, BoxHook hook)
-    : box_(box),
-      previous_(box == Box::Message ? SetMessageBoxHook(std::move(hook))
-                                    : SetErrorBoxHook(std::move(hook))) {}
+    : box_(box), previous_(std::exchange(HookFor(box), std::move(hook))) {}
 
-ScopedBoxHook::~ScopedBoxHook() {
-  if (box_ == Box::Message) {
-    SetMessageBoxHook(std::move(previous_));
-  } else {
-    SetErrorBoxHook(std::move(previous_));
-  }
-}
+ScopedBoxHook::~ScopedBoxHook() { HookFor(box_) = std::move(previous_); }
 
 }  // namespace platform

@@ -21,21 +21,16 @@ void ShowMessage(const std::string& text);
 // The application's error box for an error that escaped an event handler.
 void ShowErrorBox(const std::string& text);
 
-// Replace the message box or the error box; an empty hook restores the real box.
-// Each returns the hook it replaced.
-BoxHook SetMessageBoxHook(BoxHook hook);
-BoxHook SetErrorBoxHook(BoxHook hook);
-
 // Which box a text is meant for.
 enum class TBox { Message, Error };
 // Shows a box for real; set by the widgets layer. An empty presenter sends texts to standard error.
 using BoxPresenter = std::function<void(TBox box, const std::string& text)>;
 void SetBoxPresenter(BoxPresenter presenter);
 
-// Installs a hook for the lifetime of a scope and puts the previous one back afterwards.
+// Replaces a box by a hook for the lifetime of a scope and puts the previous one back afterwards.
 class ScopedBoxHook {
  public:
-  enum class Box { Message, Error };
+  using Box = TBox;
   ScopedBoxHook(Box box, BoxHook hook);
   ~ScopedBoxHook();
   ScopedBoxHook(const ScopedBoxHook&) = delete;
