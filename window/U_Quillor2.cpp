@@ -215,6 +215,15 @@ class MaximumSizeBound final : public QObject {
   QWidget* window_;
 };
 
+// Holds the item lists of `lists` in update until the result goes: their views then show the
+// new contents once, when it ends.
+std::deque<platform::TUpdateScope> HoldInUpdate(
+    const std::array<platform::TListBox*, DieCount>& lists) {
+  std::deque<platform::TUpdateScope> held;
+  for (platform::TListBox* list : lists) held.emplace_back(list->Items());
+  return held;
+}
+
 // Paces a progress display to the screen: says when a frame of the screen that `window` is on
 // has passed since it last said so. A repaint more often than the screen shows frames is never
 // seen, and on X each synchronous repaint is a round trip to the display server.
@@ -450,8 +459,7 @@ void TForm1::ComboBox1Change() {
 void TForm1::ComboBtnClick() {
   // The die lists show their new contents when the step ends: the events that the step lets
   // run meanwhile then paint no half-built lists, and the lists paint once.
-  std::deque<platform::TUpdateScope> holds;
-  for (platform::TListBox* die : DieLists()) holds.emplace_back(die->Items());
+  const auto held = HoldInUpdate(DieLists());
   ComboBox1Change();
   {
     StepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
@@ -487,8 +495,7 @@ void TForm1::PruneBtnClick() {
   const auto labels = CleanedCountLabels();
   // The die lists show their new contents when the step ends; until then a label repaint
   // paints the label alone, not the lists that changed before it.
-  std::deque<platform::TUpdateScope> holds;
-  for (platform::TListBox* die : dice) holds.emplace_back(die->Items());
+  const auto held = HoldInUpdate(dice);
   // The counts move while a long clean runs, repainted at most once a frame; the final counts
   // are set after each list and painted when the step returns to the event loop.
   FramePacer pacer(this);
