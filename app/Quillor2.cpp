@@ -3,25 +3,36 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <optional>
+#include <string>
 
+#include "app/BackgroundStart.h"
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "widgets/Fonts.h"
 
 int main(int argc, char** argv) {
+  // The units start, and fontconfig reads its configuration, while the application object
+  // connects to the display; the window is built once both are done.
+  Quillor2::TUnitRunner units(Quillor2::ProgramUnits());
+  Quillor2::TBackgroundStart background(units);
   platform::TApplication application(argc, argv);
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
   QApplication::setDesktopFileName(QUILLOR_APP_ID);
-  // The icons are PNG files: read as such, without format detection, Qt's PNG reader decodes
-  // them and no image format plugin is loaded and asked whether it can read them.
+  // The window icon in the sizes of title bars and task switchers. The large size is left to
+  // the desktop, which finds it in the installed icon theme through the desktop file; sent
+  // with every window, it is a quarter of a megabyte. The icons are PNG files: read as such,
+  // without format detection, Qt's PNG reader decodes them and no image format plugin is loaded
+  // and asked whether it can read them.
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 256}) {
+  for (int size : {16, 24, 32, 48}) {
     QImageReader reader(QString(":/icons/quillor-%1.png").arg(size), "png");
     reader.setAutoDetectImageFormat(false);
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
+  const std::optional<std::string> failure = background.Wait();
   platform::InstallFontFallbacks();
-  return Quillor2::RunProgram(application, Quillor2::ProgramUnits());
+  return Quillor2::RunProgram(application, units, failure);
 }

@@ -1,6 +1,7 @@
 #include "app/UnitTable.h"
 
 #include <array>
+#include <exception>
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
@@ -34,6 +35,17 @@ void TUnitRunner::StartUp() {
   } catch (...) {
     ShutDown();
     throw;
+  }
+}
+
+std::optional<std::string> TUnitRunner::TryStartUp() {
+  try {
+    StartUp();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return std::string(error.what());
+  } catch (...) {
+    return std::string("an unknown error occurred");
   }
 }
 

@@ -3,7 +3,9 @@
 // Start-up runs the sections first to last; shutdown runs those of the started units last to first.
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace Quillor2 {
 
@@ -26,6 +28,9 @@ class TUnitRunner {
   // Runs every start-up section in order. When one throws, shuts down the units started so far,
   // in reverse, and rethrows.
   void StartUp();
+  // StartUp that reports instead of throwing: the error's message on failure, whatever was
+  // thrown ("an unknown error occurred" for what is no standard exception), nothing on success.
+  std::optional<std::string> TryStartUp();
   // Runs the shutdown sections of the started units in reverse; a second call does nothing.
   void ShutDown();
   std::size_t Started() const { return started_; }

@@ -116,23 +116,34 @@ constexpr std::uint64_t WheelPeriod = 30;
 }  // namespace
 
 TPrimes::TPrimes() {
-  // Sieve of Eratosthenes over the odd numbers up to TableEnd: entry i stands for 2i + 1 and is
-  // set once that number is found composite (1 counts as such). Half a megabyte, freed on
-  // leaving the constructor, also when an allocation fails.
+  // Sieve of Eratosthenes over the odd numbers up to TableEnd, one bit each: bit i stands for
+  // 2i + 1 and is set once that number is found composite (1 counts as such). The 62.5 KB of
+  // bits stay in the first-level caches while they are marked and are freed on leaving the
+  // constructor, also when an allocation fails.
   constexpr auto end = static_cast<std::size_t>(TableEnd);
-  std::vector<char> composite(end / 2 + 1, 0);
+  constexpr std::size_t bits = end / 2 + 1;
+  std::vector<std::uint64_t> composite((bits + 63) / 64, 0);
+  const auto isComposite = [&](std::size_t i) { return (composite[i / 64] >> (i % 64) & 1) != 0; };
   composite[0] = 1;
-  for (std::size_t p = 3; p * p <= end; p += 2) {
-    if (composite[p / 2] != 0) continue;
-    for (std::size_t m = p * p; m <= end; m += 2 * p) composite[m / 2] = 1;
+  for (std::size_t i = 1; (2 * i + 1) * (2 * i + 1) <= end; ++i) {
+    if (isComposite(i)) continue;
+    const std::size_t p = 2 * i + 1;
+    for (std::size_t m = p * p / 2; m < bits; m += p)
+      composite[m / 64] |= std::uint64_t{1} << (m % 64);
   }
-  const auto oddPrimes =
-      static_cast<std::size_t>(std::count(composite.begin(), composite.end(), 0));
+  // The bits past the table's end count as composite, so that every clear bit is a prime.
+  if constexpr (bits % 64 != 0) composite.back() |= ~std::uint64_t{0} << (bits % 64);
+  std::size_t oddPrimes = 0;
+  for (const std::uint64_t word : composite)
+    oddPrimes += static_cast<std::size_t>(std::popcount(~word));
   PrimeList.reserve(oddPrimes + 2);  // the sentinel, 2 and the odd primes, no spare capacity
   PrimeList.push_back(-1);
   PrimeList.push_back(2);
-  for (std::size_t i = 1; i < composite.size(); ++i) {
-    if (composite[i] == 0) PrimeList.push_back(static_cast<std::int64_t>(2 * i + 1));
+  for (std::size_t w = 0; w < composite.size(); ++w) {
+    for (std::uint64_t primes = ~composite[w]; primes != 0; primes &= primes - 1) {
+      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(primes));
+      PrimeList.push_back(static_cast<std::int64_t>(2 * i + 1));
+    }
   }
   PrimeCount = static_cast<std::int32_t>(PrimeList.size() - 1);
 }

@@ -25,9 +25,9 @@ class TPrimes {
   std::vector<std::int64_t> PrimeList;
   std::int32_t PrimeCount = 0;
 
-  // Builds the table by a sieve of Eratosthenes up to its last prime, with half a megabyte of
-  // working memory that is released before returning, also when an allocation fails (the
-  // failure propagates). The list's capacity is exactly its size.
+  // Builds the table by a sieve of Eratosthenes up to its last prime, with 62.5 KB of working
+  // memory, one bit per odd number, that is released before returning, also when an allocation
+  // fails (the failure propagates). The list's capacity is exactly its size.
   TPrimes();
   virtual ~TPrimes();
 

@@ -1,8 +1,11 @@
 // The unit table: start-up in order, shutdown in reverse, and a failing start-up section.
 
 #include <QTest>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
+#include "app/BackgroundStart.h"
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "platform/Dialogs.h"
@@ -15,10 +18,12 @@ Q_DECLARE_METATYPE(const TUnit*)
 namespace {
 
 std::vector<std::string> journal;
+std::thread::id startThread;
 
 template <char Name>
 void Start() {
   journal.push_back(std::string("start ") + Name);
+  startThread = std::this_thread::get_id();
 }
 template <char Name>
 void Stop() {
@@ -68,6 +73,39 @@ class TestUnitTable : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.StartUp());
     QCOMPARE(runner.Started(), std::size_t{0});
     QCOMPARE(journal, (std::vector<std::string>{"start a", "stop b", "stop a"}));
+  }
+
+  // The program's start-up runs the units beside the main thread, in order, and hands their
+  // outcome over when waited for.
+  void theBackgroundStartRunsTheUnits_data() {
+    QTest::addColumn<const TUnit*>("units");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("journalled");
+    QTest::addRow("all start") << &Good[0] << int(std::size(Good)) << QString()
+                               << QStringList{"start a", "start b", "start c"};
+    QTest::addRow("a standard error")
+        << &Failing[0] << int(std::size(Failing)) << "no memory for the table"
+        << QStringList{"start a", "stop b", "stop a"};
+    QTest::addRow("something else thrown")
+        << &FailingOddly[0] << int(std::size(FailingOddly)) << "an unknown error occurred"
+        << QStringList{"start a", "stop a"};
+  }
+  void theBackgroundStartRunsTheUnits() {
+    QFETCH(const TUnit*, units);
+    QFETCH(int, count);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, journalled);
+    startThread = std::this_thread::get_id();
+    Quillor2::TUnitRunner runner(std::span<const TUnit>(units, static_cast<std::size_t>(count)));
+    Quillor2::TBackgroundStart background(runner);
+    const std::optional<std::string> outcome = background.Wait();
+    QCOMPARE(outcome.has_value(), !failure.isNull());
+    if (outcome) QCOMPARE(QString::fromStdString(*outcome), failure);
+    QVERIFY(startThread != std::this_thread::get_id());
+    QStringList entries;
+    for (const std::string& entry : journal) entries << QString::fromStdString(entry);
+    QCOMPARE(entries, journalled);
   }
 
   // The program reports the failure, whatever was thrown, creates no window and ends with a
