@@ -1,12 +1,12 @@
 #include "app/UnitTable.h"
 
 #include <array>
-#include <exception>
 
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
 #include "lib/TovanUtils.h"
 #include "lib/UBigIntsV4.h"
+#include "platform/Dialogs.h"
 #include "window/U_Quillor2.h"
 
 namespace Quillor2 {
@@ -42,10 +42,8 @@ std::optional<std::string> TUnitRunner::TryStartUp() {
   try {
     StartUp();
     return std::nullopt;
-  } catch (const std::exception& error) {
-    return std::string(error.what());
   } catch (...) {
-    return std::string("an unknown error occurred");
+    return platform::CurrentErrorText("an unknown error occurred");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <exception>
 #include <iostream>
 #include <utility>
 
@@ -28,6 +29,16 @@ void ShowBox(TBox box, const std::string& text) {
 }
 
 }  // namespace
+
+std::string CurrentErrorText(const std::string& unknown) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return unknown;
+  }
+}
 
 void ShowMessage(const std::string& text) { ShowBox(TBox::Message, text); }
 

@@ -21,6 +21,10 @@ void ShowMessage(const std::string& text);
 // The application's error box for an error that escaped an event handler.
 void ShowErrorBox(const std::string& text);
 
+// The message of the exception being handled: what() of a standard exception, `unknown` for
+// anything else thrown. Call only inside a catch handler.
+std::string CurrentErrorText(const std::string& unknown);
+
 // Which box a text is meant for.
 enum class TBox { Message, Error };
 // Shows a box for real; set by the widgets layer. An empty presenter sends texts to standard error.

@@ -1,7 +1,6 @@
 #include "widgets/Application.h"
 
 #include <QMessageBox>
-#include <exception>
 
 #include "platform/Dialogs.h"
 
@@ -21,15 +20,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 TApplication::~TApplication() { SetBoxPresenter(nullptr); }
 
 namespace {
-void ReportCurrentError() {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    ShowErrorBox(error.what());
-  } catch (...) {
-    ShowErrorBox("An unknown error occurred.");
-  }
-}
+void ReportCurrentError() { ShowErrorBox(CurrentErrorText("An unknown error occurred.")); }
 }  // namespace
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
