@@ -10,11 +10,6 @@ namespace Quillor2 {
 int RunProgram(platform::TApplication& application, std::span<const TUnit> units) {
   TUnitRunner runner(units);
   const std::optional<std::string> failure = runner.TryStartUp();
-  return RunProgram(application, runner, failure);
-}
-
-int RunProgram(platform::TApplication& application, TUnitRunner& runner,
-               const std::optional<std::string>& failure) {
   if (failure) {
     const std::string report = "Quillor could not start: " + *failure;
     std::cerr << report << '\n';

@@ -3,19 +3,14 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <optional>
-#include <string>
 
-#include "app/BackgroundStart.h"
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "widgets/Fonts.h"
 
 int main(int argc, char** argv) {
-  // The units start, and fontconfig reads its configuration, while the application object
-  // connects to the display; the window is built once both are done.
-  Quillor2::TUnitRunner units(Quillor2::ProgramUnits());
-  Quillor2::TBackgroundStart background(units);
+  // The platform first: the application object, its names, icon and fonts. RunProgram then
+  // starts the units in order and builds the window, all on this one thread.
   platform::TApplication application(argc, argv);
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
@@ -32,7 +27,6 @@ int main(int argc, char** argv) {
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
-  const std::optional<std::string> failure = background.Wait();
   platform::InstallFontFallbacks();
-  return Quillor2::RunProgram(application, units, failure);
+  return Quillor2::RunProgram(application, Quillor2::ProgramUnits());
 }

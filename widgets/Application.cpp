@@ -1,6 +1,8 @@
 #include "widgets/Application.h"
 
 #include <QMessageBox>
+#include <QThread>
+#include <iostream>
 
 #include "platform/Dialogs.h"
 
@@ -9,7 +11,13 @@ namespace platform {
 // the one -style or QT_STYLE_OVERRIDE asks for.
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes of the platform core are modal message boxes over the active window from now on.
+  // Widgets live on the GUI thread only: a box asked for on any other thread goes to standard
+  // error, as it does before the application object exists.
   SetBoxPresenter([](TBox box, const std::string& text) {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+      std::cerr << text << '\n';
+      return;
+    }
     QMessageBox dialog(box == TBox::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                        QApplication::applicationDisplayName(), QString::fromLatin1(text),
                        QMessageBox::Ok, QApplication::activeWindow());

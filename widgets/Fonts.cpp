@@ -1,7 +1,5 @@
 #include "widgets/Fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <iostream>
 
@@ -58,12 +56,6 @@ void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& re
 }
 
 void InstallFontFallbacks() { InstallFontFallbacks(QFontDatabase::families(), std::cerr); }
-
-void PrepareFontConfiguration() {
-  // A failure here is no failure of the program: Qt asks fontconfig again, and the fallbacks
-  // report a machine without fonts.
-  FcInit();
-}
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) {
   QFont font(family);

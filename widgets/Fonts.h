@@ -26,11 +26,6 @@ void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& re
 // The same for the fonts fontconfig knows, reporting on stderr.
 void InstallFontFallbacks();
 
-// Has fontconfig read its configuration and font caches now, which the first use of a font
-// would otherwise do. Needs no application object and may run on any thread, so start-up can
-// do it beside the connection to the display.
-void PrepareFontConfiguration();
-
 QFont PixelFont(const char* family, int pixelHeight, bool bold = false, bool underline = false);
 
 }  // namespace platform
