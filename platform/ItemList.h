@@ -1,29 +1,20 @@
 #pragma once
 // TItemList: an ordered list of 8-bit text lines, each optionally carrying one owned object.
 //
-// It is the model that a TListBox shows. Line numbers count from 0. Between BeginUpdate and
-// EndUpdate the views are told nothing; EndUpdate refreshes them once, so a run of thousands of
-// appends or deletions costs one view update.
-//
-// Deleting inside an update is lazy: the line is marked, its object destroyed at once, and the
-// marked lines are squeezed out in one pass when a line at or after the first mark is next read,
-// appended or deleted, or when the update ends. A walk from the last line to the first that deletes
-// as it goes therefore costs linear time, while every read still sees the list as if each deletion
-// had moved the later lines up at once.
-//
-// A line's object either comes from the caller (AddObject) or is made by AddBuilt in storage that
-// the list owns: blocks carved from chunks that the list keeps, so tens of thousands of small
-// objects cost neither a heap allocation nor a heap release each. Either way the line owns its
-// object and destroys it when the line is deleted or the list cleared.
+// It is the model that a TListBox shows. Line numbers count from 0. Every change tells the views
+// at once and exactly once: an append or a run of appends (AddLines) as inserted rows, a deletion
+// as removed rows, a batch removal (RemoveIf) as removed rows where the lines it removes form one
+// run and as a reset otherwise, and a rebuild (Assign, Clear) as a reset. The list never changes
+// without its views being told, so they may read it at any time.
 
 #include <QAbstractListModel>
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -34,36 +25,100 @@ class TObject {
   virtual ~TObject() = default;
 };
 
+// Where a list's own line objects live (TItemList::MakeObject): a monotonic buffer that hands
+// out storage without a heap allocation each, and is given back whole once none of its objects
+// lives any more.
+class TObjectArena {
+ public:
+  void* Allocate(std::size_t size, std::size_t align) {
+    void* block = buffer_.allocate(size, align);
+    ++living_;
+    return block;
+  }
+  void Forget() noexcept {
+    if (--living_ == 0) buffer_.release();
+  }
+
+ private:
+  std::pmr::monotonic_buffer_resource buffer_;
+  std::size_t living_ = 0;
+};
+
+// Destroys a line's object: one from `new` with delete, one from a list's arena in place.
+class TObjectDeleter {
+ public:
+  TObjectDeleter() = default;
+  // As std::unique_ptr<T> holds an object from `new`.
+  template <class T>
+  TObjectDeleter(std::default_delete<T>) noexcept {}  // NOLINT(google-explicit-constructor)
+  explicit TObjectDeleter(TObjectArena* arena) noexcept : arena_(arena) {}
+  const TObjectArena* Arena() const { return arena_; }
+  void operator()(TObject* object) const noexcept {
+    if (arena_ == nullptr) {
+      delete object;
+      return;
+    }
+    object->~TObject();
+    arena_->Forget();
+  }
+
+ private:
+  TObjectArena* arena_ = nullptr;
+};
+
+template <class T>
+using TOwned = std::unique_ptr<T, TObjectDeleter>;
+
 class TItemList final : public QAbstractListModel {
   Q_OBJECT
 
  public:
+  // A line and the object it owns, if any.
+  struct TLine {
+    std::string Text;
+    TOwned<TObject> Object;
+  };
+
   explicit TItemList(QObject* parent = nullptr);
-  ~TItemList() override;
-  TItemList(const TItemList&) = delete;
-  TItemList& operator=(const TItemList&) = delete;
 
   void Clear();
+  // Replaces every line by `lines`, in their order.
+  void Assign(std::vector<TLine> lines);
   // Each returns the new line's number.
   int Add(std::string text);
-  int AddObject(std::string text, std::unique_ptr<TObject> object);
-  // Appends a line of `length` characters carrying a value-initialised T made in the list's own
-  // storage, and calls build(char* text, T& object) once to write the text in place and set the
-  // object. If build throws, the line is not added.
-  template <std::derived_from<TObject> T, class Build>
-  int AddBuilt(std::size_t length, Build&& build);
+  int AddObject(std::string text, TOwned<TObject> object);
+  // Appends `lines` at the end, in their order.
+  void AddLines(std::vector<TLine> lines);
+  // Assign, AddObject and AddLines take objects from `new` or from this list's MakeObject, and
+  // throw std::invalid_argument for one made by another list.
+
+  // A new T for a line of this list, made without a heap allocation: tens of thousands of small
+  // objects then cost neither an allocation nor a release each. It belongs to a line of this
+  // list, or is dropped, before the list goes.
+  template <std::derived_from<TObject> T>
+  TOwned<T> MakeObject() {
+    void* block = arena_.Allocate(sizeof(T), alignof(T));
+    try {
+      return TOwned<T>(::new (block) T(), TObjectDeleter(&arena_));
+    } catch (...) {
+      arena_.Forget();
+      throw;
+    }
+  }
+
+  // Line i's text and object (nullptr when it carries none). Throw std::out_of_range for a line
+  // number outside 0..Count()-1.
   const std::string& Strings(int i) const;
-  // The object of line i, or nullptr when the line carries none.
   TObject* Objects(int i) const;
+  int Count() const { return static_cast<int>(lines_.size()); }
+
   // Removes line i and destroys its object; the lines after it move up by one.
   void Delete(int i);
-  int Count() const { return static_cast<int>(lines_.size() - pendingDeletes_); }
-  // Makes room for `lines` lines in all, so a long run of appends does not move the lines.
-  void Reserve(int lines) { lines_.reserve(static_cast<std::size_t>(std::max(lines, 0))); }
-
-  // Updates nest; the views are refreshed when the outermost one ends.
-  void BeginUpdate();
-  void EndUpdate();
+  // Asks `remove(i, text)` of every line from the last (Count() - 1) to the first, with the list
+  // unchanged while it asks, then removes the lines it answered true for in one pass, keeping
+  // the order of the others. Returns how many it removed.
+  template <class Remove>
+  int RemoveIf(Remove&& remove);
 
   // QAbstractListModel
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -74,149 +129,28 @@ class TItemList final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  // Where a line's object lives: nowhere, on the heap, or in a block of the store (which starts
-  // where the most derived object starts, not necessarily at its TObject part).
-  enum class Home : std::uint8_t { None, Heap, Store };
+  // Throws std::invalid_argument when one of `lines` carries an object that another list made:
+  // it would outlive that list's arena.
+  void CheckOwners(const std::vector<TLine>& lines) const;
+  // Removes the lines whose flag is set (flags[i] for line i), telling the views once.
+  void RemoveFlagged(const std::vector<bool>& flags, int count);
 
-  // The list owns the object; a Line is only a record of it, moved freely inside lines_.
-  struct Line {
-    Line() = default;
-    // A line of `length` characters, to be written in place.
-    explicit Line(std::size_t length) : text(length, '\0') {}
-    Line(std::string lineText, TObject* lineObject)
-        : text(std::move(lineText)),
-          object(lineObject),
-          home(lineObject ? Home::Heap : Home::None) {}
-
-    std::string text;
-    TObject* object = nullptr;
-    Home home = Home::None;
-    std::uint8_t sizeClass = 0;  // of the object's block, when it lives in the store
-    bool deleted = false;
-  };
-
-  // Blocks of a few fixed sizes for the objects of AddBuilt. A released block goes on a free list
-  // of its size and is handed out again; the chunks are given back when the list is destroyed.
-  class TObjectStore {
-   public:
-    static constexpr std::size_t Granule = alignof(std::max_align_t);
-    static constexpr std::size_t SizeClasses = 8;  // blocks of 1..8 granules
-    static constexpr std::size_t MaxBlock = Granule * SizeClasses;
-
-    static constexpr std::uint8_t ClassOf(std::size_t size) {
-      return static_cast<std::uint8_t>((size + Granule - 1) / Granule - 1);
-    }
-    void* Take(std::uint8_t sizeClass) {
-      if (FreeBlock* block = free_[sizeClass]) {
-        free_[sizeClass] = block->next;
-        return block;
-      }
-      const std::size_t size = (std::size_t{sizeClass} + 1) * Granule;
-      if (used_ + size > carved_) return Carve(size);
-      void* block = chunks_[chunk_].get() + used_;
-      used_ += size;
-      return block;
-    }
-    void Give(void* block, std::uint8_t sizeClass) noexcept;
-    // Forgets every block at once; valid only when no object lives in the store.
-    void Reset() noexcept;
-
-   private:
-    struct FreeBlock {
-      FreeBlock* next;
-    };
-    static constexpr std::size_t ChunkBytes = 64 * 1024;
-    // Moves on to the next chunk, making one if none is kept, and takes a block from it.
-    void* Carve(std::size_t size);
-
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
-    std::size_t chunk_ = 0;   // the chunk being carved
-    std::size_t used_ = 0;    // bytes carved from it
-    std::size_t carved_ = 0;  // its size, or 0 before the first chunk
-    FreeBlock* free_[SizeClasses] = {};
-  };
-
-  template <class T>
-  static constexpr bool FitsStore = sizeof(T) <= TObjectStore::MaxBlock &&
-                                    alignof(T) <= TObjectStore::Granule;
-
-  // Gives `line`, whose text has its length already, a new T; then lets `build` fill both.
-  template <class T, class Build>
-  void Make(Line& line, Build& build);
-  // Appends a finished line, telling the views outside an update; releases its object if that
-  // fails.
-  int Insert(Line& line);
-  // Destroys a line's object and gives its storage back.
-  void Release(Line& line) noexcept;
-  // Squeezes out the lines marked deleted; afterwards lines_ holds exactly Count() lines.
-  void Compact() const;
-  // Line i of the list, squeezing out marked lines first where they lie at or before it.
-  // Throws std::out_of_range for a line number outside 0..Count()-1.
-  Line& LineAt(int i) const;
-
-  mutable std::vector<Line> lines_;
-  mutable std::size_t pendingDeletes_ = 0;
-  // Index of the lowest marked line; meaningful only while pendingDeletes_ > 0.
-  mutable std::size_t firstPending_ = 0;
-  int updateDepth_ = 0;
-  TObjectStore store_;
+  TObjectArena arena_;  // declared before the lines: it outlives their objects
+  std::vector<TLine> lines_;
 };
 
-template <class T, class Build>
-void TItemList::Make(Line& line, Build& build) {
-  if constexpr (FitsStore<T>) {
-    constexpr std::uint8_t sizeClass = TObjectStore::ClassOf(sizeof(T));
-    void* block = store_.Take(sizeClass);
-    try {
-      line.object = ::new (block) T();
-    } catch (...) {
-      store_.Give(block, sizeClass);
-      throw;
+template <class Remove>
+int TItemList::RemoveIf(Remove&& remove) {
+  std::vector<bool> flags(lines_.size());
+  int count = 0;
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (remove(i, std::as_const(lines_[static_cast<std::size_t>(i)].Text))) {
+      flags[static_cast<std::size_t>(i)] = true;
+      ++count;
     }
-    line.home = Home::Store;
-    line.sizeClass = sizeClass;
-  } else {
-    line.object = new T();
-    line.home = Home::Heap;
   }
-  build(line.text.data(), static_cast<T&>(*line.object));
+  if (count > 0) RemoveFlagged(flags, count);
+  return count;
 }
-
-template <std::derived_from<TObject> T, class Build>
-int TItemList::AddBuilt(std::size_t length, Build&& build) {
-  if (updateDepth_ == 0) {
-    // The views hear of the line only when it is finished, so it is made apart.
-    Line line(length);
-    try {
-      Make<T>(line, build);
-    } catch (...) {
-      Release(line);
-      throw;
-    }
-    return Insert(line);
-  }
-  Compact();
-  Line& line = lines_.emplace_back(length);
-  try {
-    Make<T>(line, build);
-  } catch (...) {
-    Release(line);
-    lines_.pop_back();
-    throw;
-  }
-  return static_cast<int>(lines_.size() - 1);
-}
-
-// Holds an item list in update for the lifetime of a scope.
-class TUpdateScope {
- public:
-  explicit TUpdateScope(TItemList& list) : list_(list) { list_.BeginUpdate(); }
-  ~TUpdateScope() { list_.EndUpdate(); }
-  TUpdateScope(const TUpdateScope&) = delete;
-  TUpdateScope& operator=(const TUpdateScope&) = delete;
-
- private:
-  TItemList& list_;
-};
 
 }  // namespace platform

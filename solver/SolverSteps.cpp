@@ -71,8 +71,7 @@ TLetterMask LetterMask(std::string_view text) {
 }
 
 void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
-  platform::TUpdateScope batch(unShared);
-  unShared.Clear();
+  std::vector<TItemList::TLine> lines;
   for (int n = 0; n < LetterCount; ++n) {
     const char letter = static_cast<char>('A' + n);
     std::string& entry = notAllowed[static_cast<std::size_t>(n)];
@@ -85,21 +84,23 @@ void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
     }
   }
   for (int n = 0; n < LetterCount; ++n) {
-    unShared.Add(LetterLine(static_cast<char>('A' + n), notAllowed[static_cast<std::size_t>(n)]));
+    lines.push_back(
+        {LetterLine(static_cast<char>('A' + n), notAllowed[static_cast<std::size_t>(n)]), {}});
   }
+  unShared.Assign(std::move(lines));
 }
 
 void BuildAllowedLines(const TItemList& unShared, TItemList& shared) {
-  platform::TUpdateScope batch(shared);
-  shared.Clear();
+  std::vector<TItemList::TLine> lines;
   for (int i = 0; i < unShared.Count(); ++i) {
     const std::string& notAllowedLine = unShared.Strings(i);
     std::string allowed;
     for (char letter : DieLetters) {
       if (notAllowedLine.find(letter) == std::string::npos) allowed += letter;
     }
-    shared.Add(LetterLine(notAllowedLine.empty() ? ' ' : notAllowedLine[0], allowed));
+    lines.push_back({LetterLine(notAllowedLine.empty() ? ' ' : notAllowedLine[0], allowed), {}});
   }
+  shared.Assign(std::move(lines));
 }
 
 std::vector<std::string> StartingWordOrder(const TItemList& words, const TItemList& shared) {
@@ -134,27 +135,22 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
   if (allowed.size() < static_cast<std::size_t>(FurtherFaces)) return;
   combos.Setup(FurtherFaces, static_cast<std::uint16_t>(allowed.size()),
                UcomboV2::TComboKind::Combinations);
-  platform::TUpdateScope batch(die);
-  die.Reserve(die.Count() + static_cast<int>(combos.Count));
+  std::vector<TItemList::TLine> lines;
+  lines.reserve(static_cast<std::size_t>(combos.Count));
   const auto& bits = CharacterBits();
   const TLetterMask letterBit = bits[static_cast<unsigned char>(letter)];
-  const char* letters = allowed.data();
-  // Each line's text and mask are written together, straight into the list's own line. The five
-  // letters are read before any is written, as a write through the text may alias the inputs.
+  std::string text(1 + FurtherFaces, letter);
   while (combos.GetNext()) {
-    std::array<char, FurtherFaces> chosen;
-    for (int k = 0; k < FurtherFaces; ++k) {
-      chosen[static_cast<std::size_t>(k)] =
-          letters[static_cast<std::size_t>(combos.Selected[k + 1] - 1)];
+    auto identita = die.MakeObject<TIdentita>();
+    identita->Mask = letterBit;
+    for (int k = 1; k <= FurtherFaces; ++k) {
+      const char c = allowed[static_cast<std::size_t>(combos.Selected[k] - 1)];
+      text[static_cast<std::size_t>(k)] = c;
+      identita->Mask |= bits[static_cast<unsigned char>(c)];
     }
-    die.AddBuilt<TIdentita>(1 + FurtherFaces, [&](char* text, TIdentita& identita) {
-      TLetterMask mask = letterBit;
-      for (char c : chosen) mask |= bits[static_cast<unsigned char>(c)];
-      identita.Mask = mask;
-      text[0] = letter;
-      std::copy(chosen.begin(), chosen.end(), text + 1);
-    });
+    lines.push_back({text, std::move(identita)});
   }
+  die.AddLines(std::move(lines));
 }
 
 TConflicts::TConflicts(const TItemList& unShared) {
@@ -181,12 +177,17 @@ bool IsValidCombo(const std::string& combo, const TItemList& unShared) {
 void PruneDieList(TItemList& die, const TItemList& unShared,
                   const std::function<void(int linesLeft)>& progress) {
   const TConflicts conflicts(unShared);
-  platform::TUpdateScope batch(die);
-  for (int i = die.Count() - 1; i >= 0; --i) {
-    if (conflicts.IsValidCombo(die.Strings(i))) continue;
-    die.Delete(i);
-    if (i % ProgressEvery == 0 && progress) progress(die.Count());
-  }
+  // The walk runs from the last line to the first; a line deleted there leaves the lines before
+  // it and those kept after it.
+  int keptAfter = 0;
+  die.RemoveIf([&](int i, const std::string& text) {
+    if (conflicts.IsValidCombo(text)) {
+      ++keptAfter;
+      return false;
+    }
+    if (i % ProgressEvery == 0 && progress) progress(i + keptAfter);
+    return true;
+  });
 }
 
 bool CanThrowAllWords(const std::array<std::string, DieCount>& combos, const TItemList& words) {
@@ -218,20 +219,22 @@ std::vector<TLetterMask> MasksOf(const TItemList& die) {
 
 void WriteListing(const std::array<const TItemList*, DieCount>& dice,
                   const std::array<int, DieCount>& chosen, TItemList& listing) {
-  platform::TUpdateScope batch(listing);
+  std::vector<TItemList::TLine> lines;
   for (int d = 0; d < DieCount; ++d) {
     const int line = chosen[static_cast<std::size_t>(d)];
-    listing.Add(
-        platform::FormatComboLine(dice[static_cast<std::size_t>(d)]->Strings(line), line + 1));
+    lines.push_back(
+        {platform::FormatComboLine(dice[static_cast<std::size_t>(d)]->Strings(line), line + 1),
+         {}});
   }
-  listing.Add("");
-  listing.Add("Solution with sorted face letters");
+  lines.push_back({"", {}});
+  lines.push_back({"Solution with sorted face letters", {}});
   for (int j = 0; j < DieCount; ++j) {
-    const std::string& line = listing.Strings(j);
+    const std::string line = lines[static_cast<std::size_t>(j)].Text;
     std::string faces = line.substr(0, 1 + FurtherFaces);
     TovanUtils::SortLetters(faces);
-    listing.Add(faces + line.substr(std::min(line.size(), faces.size())));
+    lines.push_back({faces + line.substr(std::min(line.size(), faces.size())), {}});
   }
+  listing.AddLines(std::move(lines));
 }
 
 // The first line at or after `from` whose mask shares no letter with `used`, or masks.size().

@@ -50,7 +50,7 @@ constexpr int LetterIndex(char letter) { return static_cast<unsigned char>(lette
 TLetterMask LetterMask(std::string_view text);
 
 // The object a combo line carries: the mask of its six letters, computed once when the line is
-// made. MakeDieCombos makes it in the die list's own storage, beside the line that owns it.
+// made; the line owns it.
 class TIdentita final : public platform::TObject {
  public:
   TLetterMask Mask = 0;
@@ -99,8 +99,9 @@ class TConflicts {
 // TConflicts(unShared).IsValidCombo(combo), for a single combo.
 bool IsValidCombo(const std::string& combo, const TItemList& unShared);
 // Deletes from `die`, walking from the last line to the first, every line that fails
-// IsValidCombo. After deleting a line whose index is a multiple of 256, calls
-// `progress(lines left)`.
+// IsValidCombo, in one pass. For a deleted line whose index is a multiple of 256, calls
+// `progress(n)` with the number of lines the list holds once that line is gone, as a walk that
+// deleted each line on the spot would then count.
 void PruneDieList(TItemList& die, const TItemList& unShared,
                   const std::function<void(int linesLeft)>& progress);
 

@@ -8,8 +8,18 @@
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
 #include "widgets/Memo.h"
+#include "widgets/PaintHold.h"
 
 namespace {
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 std::string Line(int i) {
   std::string line = "L";
   line += std::to_string(i);
@@ -29,16 +39,14 @@ class TestControls : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.verticalScrollBar()->maximum(), 0);
     {
-      platform::TUpdateScope batch(list.Items());
-      for (int i = 0; i < 15504; ++i) list.Items().Add(Line(i));
+      std::vector<platform::TItemList::TLine> lines;
+      for (int i = 0; i < 15504; ++i) lines.push_back({Line(i), {}});
+      list.Items().AddLines(std::move(lines));
     }
     QCoreApplication::processEvents();  // the view lays out what changed
     const int visible = list.verticalScrollBar()->pageStep();
     QCOMPARE(list.verticalScrollBar()->maximum(), 15504 - visible);
-    {
-      platform::TUpdateScope batch(list.Items());
-      for (int i = list.Items().Count() - 1; i >= 0; i -= 2) list.Items().Delete(i);
-    }
+    list.Items().RemoveIf([](int i, const std::string&) { return i % 2 == 1; });
     QCoreApplication::processEvents();
     QCOMPARE(list.verticalScrollBar()->maximum(), 7752 - visible);
     list.Items().Clear();
@@ -155,6 +163,38 @@ class TestControls : public QObject {
     QCOMPARE(combo.count(), 0);
     QCOMPARE(combo.Text(), std::string());
     QVERIFY(!combo.isEditable());
+  }
+
+  // Lists held from painting take their lines, lay them out and paint nothing while events run;
+  // once the hold ends, each paints once, and a list that was not painting before stays so.
+  void paintHoldPaintsOnceAtTheEnd() {
+    QWidget window;
+    window.resize(300, 200);
+    platform::TListBox first(&window), second(&window);
+    first.setGeometry(0, 0, 100, 100);
+    second.setGeometry(150, 0, 100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintCounter counter;
+    first.viewport()->installEventFilter(&counter);
+    second.viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    {
+      const std::array<platform::TListBox*, 2> lists = {&first, &second};
+      const platform::TPaintHold hold(lists);
+      for (platform::TListBox* list : lists) {
+        for (int i = 0; i < 100; ++i) list->Items().Add(Line(i));
+        QCoreApplication::processEvents();
+      }
+      QCOMPARE(counter.paints, 0);
+      QVERIFY(first.verticalScrollBar()->maximum() > 0);  // laid out meanwhile
+    }
+    QTRY_COMPARE(counter.paints, 2);
+    QVERIFY(first.updatesEnabled() && second.updatesEnabled());
+    second.setUpdatesEnabled(false);
+    { const platform::TPaintHold hold(std::array<QWidget*, 1>{&second}); }
+    QVERIFY(!second.updatesEnabled());
   }
 };
 

@@ -1,8 +1,8 @@
 // TItemList: the solver's working store and the model its list boxes show.
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
-#include <optional>
 #include <stdexcept>
 
 #include "platform/ItemList.h"
@@ -19,33 +19,36 @@ struct Tracked final : platform::TObject {
   int& deaths_;
 };
 
-// A line object made by the list itself: it counts the living ones of its kind.
+// A line object the list makes itself: it counts the living ones of its kind.
 int living = 0;
-struct Counted : platform::TObject {
+struct Counted final : platform::TObject {
   Counted() { ++living; }
   ~Counted() override { --living; }
   int value = 0;
 };
-// One whose TObject part does not start the object, and one too big for the list's blocks.
-struct Padding {
-  virtual ~Padding() = default;
-  long long pad = 0;
-};
-struct Shifted final : Padding, Counted {};
-struct Big final : Counted {
-  char bulk[1024] = {};
-};
 
-// Appends line `text` carrying a T whose value is `value`, built in place.
-template <class T>
-int AddBuiltLine(TItemList& list, const std::string& text, int value) {
-  return list.AddBuilt<T>(text.size(), [&](char* line, T& object) {
-    std::copy(text.begin(), text.end(), line);
-    object.value = value;
-  });
+// Lines "0" to "n-1", each carrying a Tracked.
+std::vector<TItemList::TLine> TrackedLines(int n, int& deaths) {
+  std::vector<TItemList::TLine> lines;
+  for (int i = 0; i < n; ++i)
+    lines.push_back({std::to_string(i), std::make_unique<Tracked>(deaths)});
+  return lines;
 }
 
-int ValueOf(const TItemList& list, int i) { return dynamic_cast<Counted&>(*list.Objects(i)).value; }
+// What the views heard of one change, as text: "inserted 3-5", "removed 2-2", "reset", or "".
+struct ViewLog {
+  explicit ViewLog(TItemList& list) {
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [this](auto, int first, int last) {
+      Note("inserted " + std::to_string(first) + "-" + std::to_string(last));
+    });
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [this](auto, int first, int last) {
+      Note("removed " + std::to_string(first) + "-" + std::to_string(last));
+    });
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [this] { Note("reset"); });
+  }
+  void Note(const std::string& what) { text += (text.empty() ? "" : ", ") + what; }
+  std::string text;
+};
 
 }  // namespace
 
@@ -71,83 +74,6 @@ class TestItemList : public QObject {
     QCOMPARE(list.Count(), 0);
   }
 
-  // Lines built in place carry objects from the list's own storage; each line still owns its
-  // object, which goes with the line, and the storage is used again.
-  void builtLinesOwnTheirObjects_data() {
-    QTest::addColumn<bool>("inUpdate");
-    QTest::addRow("outside an update") << false;
-    QTest::addRow("inside an update") << true;
-  }
-  void builtLinesOwnTheirObjects() {
-    QFETCH(bool, inUpdate);
-    living = 0;
-    {
-      TItemList list;
-      int deaths = 0;
-      std::vector<std::string> expected;
-      for (int round = 0; round < 3; ++round) {
-        std::optional<platform::TUpdateScope> batch;
-        if (inUpdate) batch.emplace(list);
-        list.Clear();
-        expected.clear();
-        for (int i = 0; i < 10000; ++i) {
-          std::string text = "L";  // appended, not concatenated: g++ 12 warns falsely on that
-          text += std::to_string(i);
-          switch (i % 4) {
-            case 0:
-              QCOMPARE(AddBuiltLine<Counted>(list, text, i), i);
-              break;
-            case 1:
-              AddBuiltLine<Shifted>(list, text, i);
-              break;
-            case 2:
-              AddBuiltLine<Big>(list, text, i);
-              break;
-            default:
-              list.AddObject(text, std::make_unique<Tracked>(deaths));
-              break;
-          }
-          expected.push_back(text);
-        }
-        QCOMPARE(living, 7500);
-        for (int i = list.Count() - 1; i >= 0; i -= 3) {  // every third line, from the end
-          list.Delete(i);
-          expected.erase(expected.begin() + i);
-        }
-        QCOMPARE(living, 5000);
-        for (int i = 0; i < 100; ++i) AddBuiltLine<Counted>(list, "M", -i);  // blocks reused
-        QCOMPARE(Lines(list).size(), expected.size() + 100);
-        QVERIFY(std::equal(expected.begin(), expected.end(), Lines(list).begin()));
-        QCOMPARE(ValueOf(list, 0), 1);  // lines 1, 2 and 4 of the 10000 made
-        QCOMPARE(ValueOf(list, 1), 2);
-        QCOMPARE(ValueOf(list, 2), 4);
-        QCOMPARE(ValueOf(list, list.Count() - 1), -99);
-      }
-      list.Clear();
-      QCOMPARE(living, 0);
-      AddBuiltLine<Shifted>(list, "left for the list's end", 1);
-    }
-    QCOMPARE(living, 0);  // the list's end destroys what it still holds
-  }
-
-  // A line whose building fails is not added, and its object does not outlive the failure.
-  void failedBuildAddsNoLine() {
-    living = 0;
-    TItemList list;
-    QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
-    AddBuiltLine<Counted>(list, "A", 1);
-    auto failing = [](char*, Counted&) { throw std::runtime_error("no"); };
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, list.AddBuilt<Counted>(1, failing));
-    {
-      platform::TUpdateScope batch(list);
-      QVERIFY_THROWS_EXCEPTION(std::runtime_error, list.AddBuilt<Big>(1, failing));
-    }
-    QCOMPARE(Lines(list), (std::vector<std::string>{"A"}));
-    QCOMPARE(living, 1);
-    QCOMPARE(inserts.count(), 1);
-    QCOMPARE(list.rowCount(), 1);
-  }
-
   void outOfRangeLineThrows() {
     TItemList list;
     list.Add("A");
@@ -156,65 +82,140 @@ class TestItemList : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.Delete(1));
   }
 
-  // Deleting inside an update is deferred; every read must still see the lines moved up.
-  void deletionsInsideAnUpdateReadAsIfImmediate_data() {
-    QTest::addColumn<std::vector<int>>("deletions");
-    QTest::addRow("from the last line down, as the cleaning walks") << std::vector<int>{9, 7, 4, 0};
-    QTest::addRow("from the first line up") << std::vector<int>{0, 0, 3, 5};
-    QTest::addRow("mixed order") << std::vector<int>{5, 2, 6, 0, 3};
-    QTest::addRow("every line") << std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  // Every change tells the views once, synchronously, with the list already as the change left
+  // it; a batch removal asks about each line once, from the last to the first, on the unchanged
+  // list, and keeps the order and the objects of the lines it keeps.
+  void changesAndWhatTheViewsHear_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("removed");  // for a batch removal: the lines it removes
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<int>("left");
+    QTest::addRow("a run of appends: one insertion")
+        << "append 5" << QList<int>{} << "inserted 10-14" << 15;
+    QTest::addRow("appending nothing: nothing heard") << "append 0" << QList<int>{} << "" << 10;
+    QTest::addRow("a rebuild: one reset") << "assign 4" << QList<int>{} << "reset" << 4;
+    QTest::addRow("a deletion: one removal") << "delete 3" << QList<int>{} << "removed 3-3" << 9;
+    QTest::addRow("a removal that keeps every line: nothing heard")
+        << "remove" << QList<int>{} << "" << 10;
+    QTest::addRow("a removal of one run: one removal")
+        << "remove" << QList<int>{6, 5, 4} << "removed 4-6" << 7;
+    QTest::addRow("a removal of the last line") << "remove" << QList<int>{9} << "removed 9-9" << 9;
+    QTest::addRow("a removal all over the list: one reset")
+        << "remove" << QList<int>{9, 7, 4, 0} << "reset" << 6;
+    QTest::addRow("a removal of every line: one removal")
+        << "remove" << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << "removed 0-9" << 0;
   }
-  void deletionsInsideAnUpdateReadAsIfImmediate() {
-    QFETCH(std::vector<int>, deletions);
+  void changesAndWhatTheViewsHear() {
+    QFETCH(QString, change);
+    QFETCH(QList<int>, removed);
+    QFETCH(QString, heard);
+    QFETCH(int, left);
     TItemList list;
-    std::vector<std::string> expected;
     int deaths = 0;
-    for (int i = 0; i < 10; ++i) {
-      list.AddObject(std::to_string(i), std::make_unique<Tracked>(deaths));
-      expected.push_back(std::to_string(i));
-    }
-    {
-      platform::TUpdateScope batch(list);
-      for (int at : deletions) {
-        list.Delete(at);
-        expected.erase(expected.begin() + at);
-        QCOMPARE(list.Count(), static_cast<int>(expected.size()));
-        QCOMPARE(Lines(list), expected);
+    list.Assign(TrackedLines(10, deaths));
+    const QAbstractItemModelTester tester(&list,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    std::vector<std::string> expected = Lines(list);
+    ViewLog log(list);
+    int counted = -1;  // the line count the views see when they hear of the change
+    connect(&list, &QAbstractItemModel::rowsInserted, [&] { counted = list.rowCount(); });
+    connect(&list, &QAbstractItemModel::rowsRemoved, [&] { counted = list.rowCount(); });
+    connect(&list, &QAbstractItemModel::modelReset, [&] { counted = list.rowCount(); });
+
+    const QStringList words = change.split(' ');
+    const int n = words.size() > 1 ? words[1].toInt() : 0;
+    int destroyed = 0;
+    if (words[0] == "append") {
+      std::vector<TItemList::TLine> lines;
+      for (int i = 0; i < n; ++i) {
+        lines.push_back({"new " + std::to_string(i), {}});
+        expected.push_back("new " + std::to_string(i));
       }
-      QCOMPARE(deaths, static_cast<int>(deletions.size()));
+      list.AddLines(std::move(lines));
+    } else if (words[0] == "assign") {
+      expected.clear();
+      std::vector<TItemList::TLine> lines;
+      for (int i = 0; i < n; ++i) {
+        lines.push_back({"other " + std::to_string(i), {}});
+        expected.push_back("other " + std::to_string(i));
+      }
+      list.Assign(std::move(lines));
+      destroyed = 10;
+    } else if (words[0] == "delete") {
+      list.Delete(n);
+      expected.erase(expected.begin() + n);
+      destroyed = 1;
+    } else {
+      QList<int> asked;
+      const int removedCount = list.RemoveIf([&](int i, const std::string& text) {
+        asked << i;
+        if (list.Count() != 10 || list.Strings(i) != text || deaths != 0) asked << -1;
+        return removed.contains(i);
+      });
+      QCOMPARE(asked, (QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+      QCOMPARE(removedCount, removed.size());
+      for (int i = 9; i >= 0; --i) {
+        if (removed.contains(i)) expected.erase(expected.begin() + i);
+      }
+      destroyed = static_cast<int>(removed.size());
     }
+    QCOMPARE(QString::fromStdString(log.text), heard);
+    if (!heard.isEmpty()) QCOMPARE(counted, left);
+    QCOMPARE(list.Count(), left);
     QCOMPARE(Lines(list), expected);
-    QCOMPARE(list.rowCount(), static_cast<int>(expected.size()));
+    QCOMPARE(deaths, destroyed);
+    for (int i = 0; i < list.Count(); ++i) {
+      // Each kept line still carries its own object: the one made with its text.
+      const bool tracked = dynamic_cast<Tracked*>(list.Objects(i)) != nullptr;
+      QCOMPARE(tracked, expected[static_cast<std::size_t>(i)].find_first_not_of("0123456789") ==
+                            std::string::npos);
+    }
   }
 
-  // Views hear of a whole batch once, and nothing of the lines meanwhile.
-  void anUpdateRefreshesViewsOnce() {
-    TItemList list;
-    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
-    QSignalSpy removes(&list, &QAbstractItemModel::rowsRemoved);
+  // Objects that a list makes for its lines are owned by those lines like any other: destroyed
+  // with them, by a deletion, a batch removal or a rebuild, and never taken by another list.
+  void listMadeObjectsGoWithTheirLines() {
+    living = 0;
     {
-      platform::TUpdateScope outer(list);
-      {
-        platform::TUpdateScope inner(list);
-        for (int i = 0; i < 1000; ++i) list.Add("X");
-        QCOMPARE(list.rowCount(), 0);
+      TItemList list;
+      for (int round = 0; round < 3; ++round) {
+        std::vector<TItemList::TLine> lines;
+        for (int i = 0; i < 1000; ++i) {
+          auto object = list.MakeObject<Counted>();
+          object->value = i;
+          lines.push_back({std::to_string(i), std::move(object)});
+        }
+        list.AddLines(std::move(lines));
+        QCOMPARE(living, 1000);
+        list.RemoveIf([](int i, const std::string&) { return i % 3 != 0; });
+        list.Delete(0);
+        QCOMPARE(living, 333);
+        QCOMPARE(dynamic_cast<Counted&>(*list.Objects(0)).value, 3);
+        { auto dropped = list.MakeObject<Counted>(); }  // made and never added
+        QCOMPARE(living, 333);
+        list.Clear();
+        QCOMPARE(living, 0);
       }
-      for (int i = 999; i >= 0; i -= 2) list.Delete(i);
+      list.AddObject("left for the list's end", list.MakeObject<Counted>());
+      TItemList other;
+      QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                               other.AddObject("made by another list", list.MakeObject<Counted>()));
+      QCOMPARE(other.Count(), 0);
+      QCOMPARE(living, 1);
     }
-    QCOMPARE(resets.count(), 1);
-    QCOMPARE(inserts.count(), 0);
-    QCOMPARE(removes.count(), 0);
-    QCOMPARE(list.rowCount(), 500);
-    QCOMPARE(list.data(list.index(0), Qt::DisplayRole).toString(), QString("X"));
-    QVERIFY(list.index(499).isValid());
-    QVERIFY(!list.index(500).isValid());
-    QVERIFY(!list.index(-1).isValid());
-    QVERIFY(!list.index(0, 1).isValid());
-    list.Add("Y");
-    QCOMPARE(inserts.count(), 1);
-    list.Delete(0);
-    QCOMPARE(removes.count(), 1);
+    QCOMPARE(living, 0);  // the list's end destroys what it still holds
+  }
+
+  // The views read the lines as Latin-1 text, one row a line.
+  void viewsReadTheLines() {
+    TItemList list;
+    list.Add("TAHJWZ");
+    list.Add("\xC9t\xE9");
+    QCOMPARE(list.rowCount(), 2);
+    QCOMPARE(list.data(list.index(0)).toString(), QString("TAHJWZ"));
+    QCOMPARE(list.data(list.index(1)).toString(), QString::fromUtf8("\u00C9t\u00E9"));
+    QVERIFY(!list.index(2).isValid());
+    QVERIFY(!list.data(list.index(0), Qt::DecorationRole).isValid());
   }
 };
 

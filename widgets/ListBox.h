@@ -26,8 +26,9 @@ class TListBox : public QListView {
   int RowHeight() const;
   // The first line in view.
   int TopIndex() const;
-  // Lays the new lines out at once, so the scroll bar is right before they are first painted and
-  // they are painted once, not again when the bar appears.
+  // Lays a list that a reset left with lines out at once, so its scroll bar is right before the
+  // lines are first painted and they are painted once, not again when the bar appears. An emptied
+  // list is laid out when next needed.
   void reset() override;
 
  protected:

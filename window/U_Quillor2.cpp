@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <deque>
 #include <utility>
 
 #include "combo/UcomboV2.h"
@@ -14,6 +13,7 @@
 #include "platform/Format.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "widgets/PaintHold.h"
 #include "widgets/Placement.h"
 #include "window/IntroductionText.h"
 
@@ -215,15 +215,6 @@ class MaximumSizeBound final : public QObject {
   QWidget* window_;
 };
 
-// Holds the item lists of `lists` in update until the result goes: their views then show the
-// new contents once, when it ends.
-std::deque<platform::TUpdateScope> HoldInUpdate(
-    const std::array<platform::TListBox*, DieCount>& lists) {
-  std::deque<platform::TUpdateScope> held;
-  for (platform::TListBox* list : lists) held.emplace_back(list->Items());
-  return held;
-}
-
 // Paces a progress display to the screen: says when a frame of the screen that `window` is on
 // has passed since it last said so. A repaint more often than the screen shows frames is never
 // seen, and on X each synchronous repaint is a round trip to the display server.
@@ -389,11 +380,9 @@ std::array<platform::TLabel*, DieCount> TForm1::CleanedCountLabels() const {
 }
 
 void TForm1::FormShow() {
-  WordListBox->Items().Clear();
-  {
-    platform::TUpdateScope batch(WordListBox->Items());
-    for (std::string_view word : PuzzleWords) WordListBox->Items().Add(std::string(word));
-  }
+  std::vector<platform::TItemList::TLine> words;
+  for (std::string_view word : PuzzleWords) words.push_back({std::string(word), {}});
+  WordListBox->Items().Assign(std::move(words));
   BuildNotAllowedList();
   BuildAllowedList();
   ComboBox1->Clear();
@@ -457,9 +446,9 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBtnClick() {
-  // The die lists show their new contents when the step ends: the events that the step lets
-  // run meanwhile then paint no half-built lists, and the lists paint once.
-  const auto held = HoldInUpdate(DieLists());
+  // The die lists take their lines die by die, and are painted once, when the step ends.
+  const auto dice = DieLists();
+  const platform::TPaintHold hold(dice);
   ComboBox1Change();
   {
     StepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
@@ -493,9 +482,9 @@ void TForm1::PruneBtnClick() {
   StartTime = platform::Now();
   const auto dice = DieLists();
   const auto labels = CleanedCountLabels();
-  // The die lists show their new contents when the step ends; until then a label repaint
-  // paints the label alone, not the lists that changed before it.
-  const auto held = HoldInUpdate(dice);
+  // The die lists are cleaned one by one and painted once, when the step ends: a count label
+  // repainted meanwhile paints the label alone.
+  const platform::TPaintHold hold(dice);
   // The counts move while a long clean runs, repainted at most once a frame; the final counts
   // are set after each list and painted when the step returns to the event loop.
   FramePacer pacer(this);
