@@ -1,3 +1,4 @@
 quillor_add_qtest(tst_TForm1 LIBS quillor_window)
 quillor_add_qtest(tst_Placement LIBS quillor_window)
 quillor_add_qtest(tst_Accessibility LIBS quillor_window)
+quillor_add_qtest(tst_Contrast LIBS quillor_window)

@@ -13,6 +13,7 @@
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
 #include "widgets/Application.h"
+#include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/Placement.h"
 #include "window/IntroductionText.h"
@@ -25,6 +26,8 @@ namespace {
 
 const QColor PaleYellow(255, 255, 221);
 const QColor Blue(0, 0, 255);
+// The text colour that goes with the pale yellow, whatever the palette.
+const QColor DarkText(0, 0, 0);
 
 constexpr int WindowLeft = 505;
 constexpr int WindowTop = 206;
@@ -76,13 +79,11 @@ platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, in
 platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
                               const char* caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
-  QFont font = platform::PixelFont("Tahoma", 14, true);
   // A substitute font that runs wider than the design is narrowed to the design width, so the
   // heading does not run under the step's control beside it.
-  const int natural = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
-  if (natural > width) font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * width / natural));
-  label->setFont(font);
-  label->SetBackground(PaleYellow);
+  label->setFont(platform::FittedToWidth(platform::PixelFont("Tahoma", 14, true),
+                                         QString::fromLatin1(caption), width));
+  platform::SetFixedColours(label, QPalette::Window, PaleYellow, QPalette::WindowText, DarkText);
   label->SetCaption(caption);
   return label;
 }
@@ -274,11 +275,8 @@ void TForm1::CreateControls() {
   StaticText1->setAutoFillBackground(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
-  {
-    QPalette p = StaticText1->palette();
-    p.setColor(QPalette::WindowText, Blue);
-    StaticText1->setPalette(p);
-  }
+  // Blue where it is readable on the window's colour, as on a light palette.
+  platform::KeepReadable(StaticText1, QPalette::WindowText, Blue, QPalette::Window);
 
   PageControl1 = Named(new platform::TPageControl(this), "PageControl1");
   auto* layout = new QVBoxLayout(this);
@@ -292,11 +290,7 @@ void TForm1::CreateControls() {
   Memo2 = Named(new platform::TMemo(TabSheet1), "Memo2");
   Memo2->setAccessibleName("Introduction");
   Memo2->setFont(platform::PixelFont("Arial", 20));
-  {
-    QPalette p = Memo2->palette();
-    p.setColor(QPalette::Base, PaleYellow);
-    Memo2->setPalette(p);
-  }
+  platform::SetFixedColours(Memo2, QPalette::Base, PaleYellow, QPalette::Text, DarkText);
   Memo2->SetWordWrap(true);
   Memo2->SetText(IntroductionText());
   auto* introLayout = new QVBoxLayout(TabSheet1);
