@@ -31,6 +31,10 @@ for path in "${expected[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland; do
+  grep -qF "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted"
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

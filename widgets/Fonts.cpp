@@ -56,7 +56,20 @@ void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& re
   }
 }
 
-void InstallFontFallbacks() { InstallFontFallbacks(QFontDatabase::families(), std::cerr); }
+// Whether fontconfig has any font at all. Qt's list of families is no guide: with an empty font
+// set it still names its aliases (Sans Serif, Serif, Monospace).
+bool FontconfigHasFonts() {
+  if (FcInit() == FcFalse) return false;
+  for (FcSetName set : {FcSetSystem, FcSetApplication}) {
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+    if (fonts != nullptr && fonts->nfont > 0) return true;
+  }
+  return false;
+}
+
+void InstallFontFallbacks() {
+  InstallFontFallbacks(FontconfigHasFonts() ? QFontDatabase::families() : QStringList(), std::cerr);
+}
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) {
   QFont font(family);
