@@ -54,7 +54,11 @@ grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $app_id.desktop"
 grep -qxF "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
-grep -qxF "Exec=Quillor2" "$desktop" || fail "desktop entry does not start Quillor2"
+# A launcher starts the program by its full path, links its window to the entry by the window's
+# class (the application name the program sets) and waits for it to announce that it started.
+grep -qxF "Exec=/$program" "$desktop" || fail "desktop entry does not start /$program"
+grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask for start-up notification"
+grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
 # The program announces the same id as its desktop file name; the id is the only place the
 # binary holds that text.
 grep -qaF "$app_id" "$root/$program" || fail "the program does not announce $app_id"

@@ -519,6 +519,24 @@ class TestTForm1 : public QObject {
         QRect(form->Memo1->viewport()->mapTo(area->viewport(), caret.topLeft()), caret.size())));
   }
 
+  // On a screen narrower than the window, Shift+Tab from the page selector lands on the timing
+  // memo at the far right, and the page scrolls to it.
+  void focusFromTheSelectorScrollsThePage() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->resize(900, 500);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr);
+    form->PageControl1->tabBar()->setFocus();
+    QTest::keyClick(form->PageControl1->tabBar(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    // The memo's caret comes into view, as on Tab within the page.
+    const QRect caret = form->Memo1->cursorRect();
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(form->Memo1->viewport()->mapTo(area->viewport(), caret.topLeft()), caret.size())));
+  }
+
   // At the design size or larger the page fills the page area without scroll bars.
   void solverPageDoesNotScrollAtDesignSize() {
     const auto form = ShownForm();

@@ -1,5 +1,7 @@
 #include "widgets/PageControl.h"
 
+#include <QApplication>
+
 #include "widgets/PageSelectors.h"
 
 namespace platform {
@@ -39,5 +41,15 @@ int TPageControl::indexOf(const QWidget* page) const {
 }
 
 void TPageControl::setCurrentWidget(QWidget* page) { setCurrentIndex(indexOf(page)); }
+
+bool TPageControl::focusNextPrevChild(bool next) {
+  const bool moved = QTabWidget::focusNextPrevChild(next);
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* scroller = qobject_cast<TPageScroller*>(QTabWidget::currentWidget());
+      moved && focus != nullptr && scroller != nullptr && scroller->widget()->isAncestorOf(focus)) {
+    scroller->ensureWidgetVisible(focus);
+  }
+  return moved;
+}
 
 }  // namespace platform
