@@ -421,6 +421,17 @@ void TForm1::PlaceOnScreen() {
   move(placed.topLeft());
 }
 
+// The window's contents first reach the screen. A window manager's frame is known by now, so the
+// window is placed again counting it (at the first showing its frame was not known). And where no
+// activation has come by now, the introduction is reflowed here, so it reads as paragraphs from
+// the first frame even where the compositor never activates the window (a headless Wayland
+// compositor without a seat). FormActivate still runs at the first activation; on text already
+// reflowed it changes nothing and writes nothing.
+void TForm1::DoFirstExpose() {
+  PlaceOnScreen();
+  if (!Activated()) TovanUtils::ReformatMemo(*Memo2);
+}
+
 void TForm1::DoActivate() {
   platform::RunGuarded([this] { FormActivate(); });
 }

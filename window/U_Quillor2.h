@@ -63,6 +63,7 @@ class TForm1 final : public platform::TForm {
  protected:
   void DoShow() override;
   void DoActivate() override;
+  void DoFirstExpose() override;
 
  private:
   void CreateControls();
