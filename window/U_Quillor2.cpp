@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <chrono>
 #include <deque>
 #include <utility>
 
@@ -34,6 +36,8 @@ constexpr int WindowTop = 206;
 constexpr int ClientWidth = 1234;
 constexpr int ClientHeight = 691;
 constexpr int FooterHeight = 23;
+constexpr std::chrono::milliseconds FrameWaitStep(50);
+constexpr int FrameWaitTries = 20;
 // The page area at design: the solver page's controls all lie inside it.
 constexpr int PageWidth = 1226;
 constexpr int PageHeight = 633;
@@ -417,8 +421,11 @@ void TForm1::PlaceOnScreen() {
   if (target == nullptr) return;
   const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
   if (placed == outer) return;
-  resize(placed.size() - (outer.size() - size()));
-  move(placed.topLeft());
+  // Set as the client area, which the window system places exactly (a frame position is
+  // applied by the window manager as it reads the window's gravity, which may lag behind).
+  const QRect client = geometry();
+  setGeometry(QRect(placed.topLeft() + (client.topLeft() - outer.topLeft()),
+                    placed.size() - (outer.size() - client.size())));
 }
 
 // The window's contents first reach the screen. A window manager's frame is known by now, so the
@@ -428,8 +435,17 @@ void TForm1::PlaceOnScreen() {
 // compositor without a seat). FormActivate still runs at the first activation; on text already
 // reflowed it changes nothing and writes nothing.
 void TForm1::DoFirstExpose() {
-  PlaceOnScreen();
+  PlaceCountingFrame(FrameWaitTries);
   if (!Activated()) TovanUtils::ReformatMemo(*Memo2);
+}
+
+// The window manager may make its frame known just after the first exposure: until a frame is
+// known the placement is tried again, every FrameWaitStep, for a second at most (without a window
+// manager no frame ever comes, and the tries end).
+void TForm1::PlaceCountingFrame(int triesLeft) {
+  PlaceOnScreen();
+  if (frameGeometry() != geometry() || triesLeft <= 0) return;
+  QTimer::singleShot(FrameWaitStep, this, [this, triesLeft] { PlaceCountingFrame(triesLeft - 1); });
 }
 
 void TForm1::DoActivate() {

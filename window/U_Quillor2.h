@@ -68,6 +68,7 @@ class TForm1 final : public platform::TForm {
  private:
   void CreateControls();
   void PlaceOnScreen();
+  void PlaceCountingFrame(int triesLeft);
   void WireHandlers();
   std::array<platform::TListBox*, DieCount> DieLists() const;
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
