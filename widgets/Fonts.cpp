@@ -56,19 +56,14 @@ void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& re
   }
 }
 
-// Whether fontconfig has any font at all. Qt's list of families is no guide: with an empty font
-// set it still names its aliases (Sans Serif, Serif, Monospace).
-bool FontconfigHasFonts() {
-  if (FcInit() == FcFalse) return false;
-  for (FcSetName set : {FcSetSystem, FcSetApplication}) {
-    const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
-    if (fonts != nullptr && fonts->nfont > 0) return true;
-  }
-  return false;
-}
+// Whether any installed font can draw text. Qt's list of families is no guide: with an empty font
+// set it still names its three aliases (Sans Serif, Serif, Monospace), which draw nothing.
+namespace {
+bool HasUsableFont() { return QFontMetrics(QFont()).inFont(QLatin1Char('A')); }
+}  // namespace
 
 void InstallFontFallbacks() {
-  InstallFontFallbacks(FontconfigHasFonts() ? QFontDatabase::families() : QStringList(), std::cerr);
+  InstallFontFallbacks(HasUsableFont() ? QFontDatabase::families() : QStringList(), std::cerr);
 }
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) {
