@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "widgets/Application.h"
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
+#include "widgets/FrameExtents.h"
 #include "widgets/Placement.h"
 #include "window/IntroductionText.h"
 
@@ -36,8 +36,8 @@ constexpr int WindowTop = 206;
 constexpr int ClientWidth = 1234;
 constexpr int ClientHeight = 691;
 constexpr int FooterHeight = 23;
-constexpr std::chrono::milliseconds FrameWaitStep(50);
-constexpr int FrameWaitTries = 20;
+// How long the window waits for a window manager to say what frame it will draw.
+constexpr std::chrono::milliseconds FrameRequestTimeout(200);
 // The page area at design: the solver page's controls all lie inside it.
 constexpr int PageWidth = 1226;
 constexpr int PageHeight = 633;
@@ -411,41 +411,39 @@ void TForm1::DoShow() {
 
 // The stored place and size hold where the window fits the available area of its screen;
 // otherwise the window moves, and shrinks where it must, just enough to lie inside. The window
-// is placed by its outer rectangle: the frame a window manager draws is known once the window
-// has been mapped, so at the first showing the outer rectangle is the client area at the stored
-// position, and a window manager keeps its own frame on the screen.
+// is placed by its outer rectangle, the frame that a window manager draws included, so the title
+// bar lies on the screen too. Before the window is mapped its frame is asked of the window
+// manager; where none answers, the frame is taken as none until the window is first exposed.
+// Where the window must move, its client area is set, which the window system places exactly.
 void TForm1::PlaceOnScreen() {
-  const QRect outer = frameGeometry();
+  const QRect client = geometry();
+  QRect outer = frameGeometry();
+  QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                 outer.right() - client.right(), outer.bottom() - client.bottom());
+  if (frame.isNull()) {
+    if (const auto asked = platform::RequestFrameExtents(this, FrameRequestTimeout)) {
+      frameAsked_ = true;
+      frame = *asked;
+      outer = QRect(outer.topLeft(), client.size().grownBy(frame));
+    }
+  }
   QScreen* target = QGuiApplication::screenAt(outer.center());
   if (target == nullptr) target = screen();
   if (target == nullptr) return;
   const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
   if (placed == outer) return;
-  // Set as the client area, which the window system places exactly (a frame position is
-  // applied by the window manager as it reads the window's gravity, which may lag behind).
-  const QRect client = geometry();
-  setGeometry(QRect(placed.topLeft() + (client.topLeft() - outer.topLeft()),
-                    placed.size() - (outer.size() - client.size())));
+  setGeometry(placed - frame);
 }
 
-// The window's contents first reach the screen. A window manager's frame is known by now, so the
-// window is placed again counting it (at the first showing its frame was not known). And where no
-// activation has come by now, the introduction is reflowed here, so it reads as paragraphs from
-// the first frame even where the compositor never activates the window (a headless Wayland
-// compositor without a seat). FormActivate still runs at the first activation; on text already
-// reflowed it changes nothing and writes nothing.
+// The window's contents first reach the screen. Where the window manager did not answer the
+// request for its frame, the frame is known by now, so the window is placed again counting it.
+// And where no activation has come by now, the introduction is reflowed here, so it reads as
+// paragraphs from the first frame even where the compositor never activates the window (a
+// headless Wayland compositor without a seat). FormActivate still runs at the first activation;
+// on text already reflowed it changes nothing and writes nothing.
 void TForm1::DoFirstExpose() {
-  PlaceCountingFrame(FrameWaitTries);
+  if (!frameAsked_ && frameGeometry().contains(geometry())) PlaceOnScreen();
   if (!Activated()) TovanUtils::ReformatMemo(*Memo2);
-}
-
-// The window manager may make its frame known just after the first exposure: until a frame is
-// known the placement is tried again, every FrameWaitStep, for a second at most (without a window
-// manager no frame ever comes, and the tries end).
-void TForm1::PlaceCountingFrame(int triesLeft) {
-  PlaceOnScreen();
-  if (frameGeometry() != geometry() || triesLeft <= 0) return;
-  QTimer::singleShot(FrameWaitStep, this, [this, triesLeft] { PlaceCountingFrame(triesLeft - 1); });
 }
 
 void TForm1::DoActivate() {

@@ -68,13 +68,13 @@ class TForm1 final : public platform::TForm {
  private:
   void CreateControls();
   void PlaceOnScreen();
-  void PlaceCountingFrame(int triesLeft);
   void WireHandlers();
   std::array<platform::TListBox*, DieCount> DieLists() const;
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
   std::array<platform::TLabel*, DieCount> CleanedCountLabels() const;
 
   platform::TDateTime StartTime = 0;
+  bool frameAsked_ = false;  // the window manager said which frame it draws
 };
 
 // The program's one main window, created by the main block.
