@@ -385,6 +385,27 @@ class TestTForm1 : public QObject {
   }
 
   // The introduction is reflowed once; what a person types stays as typed.
+  // A compositor that never activates the window: the introduction reads as paragraphs once the
+  // window is on the screen; when activation comes after all, it changes nothing. Runs on an X
+  // server without a window manager, where nothing activates a window that does not ask; the
+  // offscreen platform activates every window it shows.
+  void introductionIsReflowedWithoutActivation() {
+    if (QGuiApplication::platformName() == "offscreen") QSKIP("every window is activated here");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QVERIFY(!form.isActiveWindow());
+    const std::string reflowed = TovanUtils::ReflowText(U_Quillor2::IntroductionText());
+    QCOMPARE(form.Memo2->GetText(), reflowed);
+    form.Memo2->moveCursor(QTextCursor::End);
+    const int caret = form.Memo2->textCursor().position();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.Memo2->GetText(), reflowed);
+    QCOMPARE(form.Memo2->textCursor().position(), caret);  // not written again
+  }
+
   void introductionIsReflowedOnlyOnce() {
     const auto form = ShownForm();
     form->Memo2->setFocus();
