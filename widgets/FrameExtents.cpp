@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,10 +31,19 @@ TReply<Reply> Owned(Reply* reply) {
   return TReply<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const auto reply = Owned(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
-  return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms of `names`, asked for at once: one round trip to the X server.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection, const char* const (&names)[N]) {
+  std::array<xcb_intern_atom_cookie_t, N> cookies{};
+  for (std::size_t i = 0; i < N; ++i) {
+    cookies[i] = xcb_intern_atom(connection, 1, std::strlen(names[i]), names[i]);
+  }
+  std::array<xcb_atom_t, N> atoms{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto reply = Owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+    atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  return atoms;
 }
 
 // The CARDINAL or ATOM values of a 32-bit property, empty when it is not set.
@@ -58,10 +68,10 @@ std::optional<QMargins> RequestFrameExtents(QWidget* window, std::chrono::millis
   if (geometry == nullptr) return std::nullopt;
   const xcb_window_t root = geometry->root;
 
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const auto [request, extents, supportedAtom] =
+      Atoms(connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
   const std::vector<std::uint32_t> supported =
-      Values(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+      Values(connection, root, supportedAtom, XCB_ATOM_ATOM);
   if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
       std::find(supported.begin(), supported.end(), request) == supported.end()) {
     return std::nullopt;

@@ -405,7 +405,9 @@ void TForm1::FormShow() {
 }
 
 void TForm1::DoShow() {
-  PlaceOnScreen();
+  const std::optional<QMargins> frame = platform::RequestFrameExtents(this, FrameRequestTimeout);
+  frameAsked_ = frame.has_value();
+  PlaceOnScreen(frame);
   platform::RunGuarded([this] { FormShow(); });
 }
 
@@ -415,17 +417,14 @@ void TForm1::DoShow() {
 // bar lies on the screen too. Before the window is mapped its frame is asked of the window
 // manager; where none answers, the frame is taken as none until the window is first exposed.
 // Where the window must move, its client area is set, which the window system places exactly.
-void TForm1::PlaceOnScreen() {
+void TForm1::PlaceOnScreen(const std::optional<QMargins>& askedFrame) {
   const QRect client = geometry();
   QRect outer = frameGeometry();
   QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
                  outer.right() - client.right(), outer.bottom() - client.bottom());
-  if (frame.isNull()) {
-    if (const auto asked = platform::RequestFrameExtents(this, FrameRequestTimeout)) {
-      frameAsked_ = true;
-      frame = *asked;
-      outer = QRect(outer.topLeft(), client.size().grownBy(frame));
-    }
+  if (askedFrame) {
+    frame = *askedFrame;
+    outer = QRect(outer.topLeft(), client.size().grownBy(frame));
   }
   QScreen* target = QGuiApplication::screenAt(outer.center());
   if (target == nullptr) target = screen();
@@ -442,7 +441,7 @@ void TForm1::PlaceOnScreen() {
 // headless Wayland compositor without a seat). FormActivate still runs at the first activation;
 // on text already reflowed it changes nothing and writes nothing.
 void TForm1::DoFirstExpose() {
-  if (!frameAsked_ && frameGeometry().contains(geometry())) PlaceOnScreen();
+  if (!frameAsked_ && frameGeometry().contains(geometry())) PlaceOnScreen(std::nullopt);
   if (!Activated()) TovanUtils::ReformatMemo(*Memo2);
 }
 

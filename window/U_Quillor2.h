@@ -2,8 +2,10 @@
 // TForm1: the main window. It builds its control tree, wires its six handlers and runs the
 // solving steps of SolverSteps.h on the item lists of its list boxes.
 
+#include <QMargins>
 #include <QPushButton>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
@@ -67,7 +69,8 @@ class TForm1 final : public platform::TForm {
 
  private:
   void CreateControls();
-  void PlaceOnScreen();
+  // Places the window counting the frame `askedFrame` where given, else the frame Qt knows.
+  void PlaceOnScreen(const std::optional<QMargins>& askedFrame);
   void WireHandlers();
   std::array<platform::TListBox*, DieCount> DieLists() const;
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
