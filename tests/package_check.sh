@@ -31,6 +31,10 @@ for path in "${expected[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland; do
+  grep -qF "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted"
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -50,7 +54,11 @@ grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $app_id.desktop"
 grep -qxF "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
-grep -qxF "Exec=Quillor2" "$desktop" || fail "desktop entry does not start Quillor2"
+# A launcher starts the program by its full path, links its window to the entry by the window's
+# class (the application name the program sets) and waits for it to announce that it started.
+grep -qxF "Exec=/$program" "$desktop" || fail "desktop entry does not start /$program"
+grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask for start-up notification"
+grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
 # The program announces the same id as its desktop file name; the id is the only place the
 # binary holds that text.
 grep -qaF "$app_id" "$root/$program" || fail "the program does not announce $app_id"

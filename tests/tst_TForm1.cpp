@@ -385,6 +385,27 @@ class TestTForm1 : public QObject {
   }
 
   // The introduction is reflowed once; what a person types stays as typed.
+  // A compositor that never activates the window: the introduction reads as paragraphs once the
+  // window is on the screen; when activation comes after all, it changes nothing. Runs on an X
+  // server without a window manager, where nothing activates a window that does not ask; the
+  // offscreen platform activates every window it shows.
+  void introductionIsReflowedWithoutActivation() {
+    if (QGuiApplication::platformName() == "offscreen") QSKIP("every window is activated here");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QVERIFY(!form.isActiveWindow());
+    const std::string reflowed = TovanUtils::ReflowText(U_Quillor2::IntroductionText());
+    QCOMPARE(form.Memo2->GetText(), reflowed);
+    form.Memo2->moveCursor(QTextCursor::End);
+    const int caret = form.Memo2->textCursor().position();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.Memo2->GetText(), reflowed);
+    QCOMPARE(form.Memo2->textCursor().position(), caret);  // not written again
+  }
+
   void introductionIsReflowedOnlyOnce() {
     const auto form = ShownForm();
     form->Memo2->setFocus();
@@ -514,6 +535,24 @@ class TestTForm1 : public QObject {
     form->PageControl1->tabBar()->setFocus();
     for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    const QRect caret = form->Memo1->cursorRect();
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(form->Memo1->viewport()->mapTo(area->viewport(), caret.topLeft()), caret.size())));
+  }
+
+  // On a screen narrower than the window, Shift+Tab from the page selector lands on the timing
+  // memo at the far right, and the page scrolls to it.
+  void focusFromTheSelectorScrollsThePage() {
+    const auto form = ShownForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->resize(900, 500);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr);
+    form->PageControl1->tabBar()->setFocus();
+    QTest::keyClick(form->PageControl1->tabBar(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    // The memo's caret comes into view, as on Tab within the page.
     const QRect caret = form->Memo1->cursorRect();
     QVERIFY(area->viewport()->rect().contains(
         QRect(form->Memo1->viewport()->mapTo(area->viewport(), caret.topLeft()), caret.size())));

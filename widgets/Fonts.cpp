@@ -1,6 +1,7 @@
 #include "widgets/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <iostream>
 
 namespace platform {
@@ -55,7 +56,15 @@ void InstallFontFallbacks(const QStringList& installedFamilies, std::ostream& re
   }
 }
 
-void InstallFontFallbacks() { InstallFontFallbacks(QFontDatabase::families(), std::cerr); }
+// Whether any installed font can draw text. Qt's list of families is no guide: with an empty font
+// set it still names its three aliases (Sans Serif, Serif, Monospace), which draw nothing.
+namespace {
+bool HasUsableFont() { return QFontMetrics(QFont()).inFont(QLatin1Char('A')); }
+}  // namespace
+
+void InstallFontFallbacks() {
+  InstallFontFallbacks(HasUsableFont() ? QFontDatabase::families() : QStringList(), std::cerr);
+}
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) {
   QFont font(family);
@@ -63,6 +72,32 @@ QFont PixelFont(const char* family, int pixelHeight, bool bold, bool underline) 
   font.setBold(bold);
   font.setUnderline(underline);
   return font;
+}
+
+QFont FittedToWidth(const QFont& font, const QString& text, int width) {
+  const auto fits = [&](const QFont& candidate) {
+    return QFontMetrics(candidate).horizontalAdvance(text) <= width;
+  };
+  const auto stretched = [](QFont candidate, int stretch) {
+    candidate.setStretch(stretch);
+    return candidate;
+  };
+  for (int height = font.pixelSize(); height >= MinimumPixelHeight; --height) {
+    QFont sized = font;
+    sized.setPixelSize(height);
+    if (fits(sized)) return sized;
+    if (!fits(stretched(sized, MinimumStretch))) continue;
+    // The widest stretch that fits: `fitting` always fits, `tooWide` never does.
+    int fitting = MinimumStretch, tooWide = 100;
+    while (tooWide - fitting > 1) {
+      const int middle = (fitting + tooWide) / 2;
+      (fits(stretched(sized, middle)) ? fitting : tooWide) = middle;
+    }
+    return stretched(sized, fitting);
+  }
+  QFont smallest = stretched(font, MinimumStretch);
+  smallest.setPixelSize(MinimumPixelHeight);
+  return smallest;
 }
 
 }  // namespace platform

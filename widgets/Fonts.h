@@ -28,4 +28,14 @@ void InstallFontFallbacks();
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold = false, bool underline = false);
 
+// `font` as wide as it may be drawn with `text` still fitting in `width` pixels: unchanged where
+// it fits; else narrowed to the widest stretch that fits, down to MinimumStretch; else, where that
+// is not enough, one pixel smaller at a time, down to MinimumPixelHeight, each size tried natural
+// and then narrowed. Each candidate is measured as it will be drawn: Qt takes a stretch relative
+// to the width of the face it finds, not to the text's natural width, so a face that is condensed
+// already comes out wider than expected at a stretch computed from its natural width.
+constexpr int MinimumStretch = 75;  // QFont::Condensed
+constexpr int MinimumPixelHeight = 9;
+QFont FittedToWidth(const QFont& font, const QString& text, int width);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -11,7 +12,19 @@ void TForm::showEvent(QShowEvent* event) {
   // Spontaneous show events come from the window system (restoring a minimised window);
   // only the program's own showing runs DoShow.
   if (!event->spontaneous()) DoShow();
+  // The first exposure reaches the window's QWindow, not the widget.
+  if (!exposed_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   QWidget::showEvent(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (!exposed_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    exposed_ = true;
+    windowHandle()->removeEventFilter(this);
+    DoFirstExpose();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool TForm::event(QEvent* event) {

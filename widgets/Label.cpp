@@ -24,12 +24,6 @@ void TLabel::SetCaptionAndRepaint(const std::string& caption) {
   repaint();
 }
 
-void TLabel::SetBackground(const QColor& colour) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colour);
-  setPalette(p);
-}
-
 void TLabel::FitCaption() {
   if (sizing_ == Sizing::Fixed) return;
   if (wordWrap()) {

@@ -18,7 +18,6 @@ class TLabel : public QLabel {
   void SetCaption(const std::string& caption);
   // Sets the caption and paints the label now, without waiting for the event loop.
   void SetCaptionAndRepaint(const std::string& caption);
-  void SetBackground(const QColor& colour);
 
  private:
   void FitCaption();

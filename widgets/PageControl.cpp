@@ -1,18 +1,14 @@
 #include "widgets/PageControl.h"
 
-#include <QTabBar>
+#include <QApplication>
+
+#include "widgets/PageSelectors.h"
 
 namespace platform {
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  setTabBar(new TPageSelectors(this));
   setDocumentMode(true);
-  tabBar()->setDrawBase(false);
-  tabBar()->setExpanding(false);
-  tabBar()->setStyleSheet(
-      "QTabBar::tab { border: 1px solid transparent; border-radius: 2px; padding: 3px 8px;"
-      " margin: 2px 1px; background: transparent; }"
-      "QTabBar::tab:hover { border-color: palette(mid); }"
-      "QTabBar::tab:selected { border-color: palette(dark); background: palette(midlight); }");
 }
 
 TPageScroller::TPageScroller(QWidget* page, const QSize& designSize) {
@@ -45,5 +41,15 @@ int TPageControl::indexOf(const QWidget* page) const {
 }
 
 void TPageControl::setCurrentWidget(QWidget* page) { setCurrentIndex(indexOf(page)); }
+
+bool TPageControl::focusNextPrevChild(bool next) {
+  const bool moved = QTabWidget::focusNextPrevChild(next);
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* scroller = qobject_cast<TPageScroller*>(QTabWidget::currentWidget());
+      moved && focus != nullptr && scroller != nullptr && scroller->widget()->isAncestorOf(focus)) {
+    scroller->ensureWidgetVisible(focus);
+  }
+  return moved;
+}
 
 }  // namespace platform

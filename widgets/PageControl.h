@@ -22,6 +22,11 @@ class TPageControl : public QTabWidget {
   QWidget* currentWidget() const;
   int indexOf(const QWidget* page) const;
   void setCurrentWidget(QWidget* page);
+
+ protected:
+  // Focus that Tab or Shift+Tab moves from the page selector into a scrolling page brings the
+  // focused control into view, as Tab within the page does.
+  bool focusNextPrevChild(bool next) override;
 };
 
 // The holder of a scrolling page inside the page control.

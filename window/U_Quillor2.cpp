@@ -6,13 +6,16 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <chrono>
 #include <utility>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
 #include "widgets/Application.h"
+#include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
+#include "widgets/FrameExtents.h"
 #include "widgets/PaintHold.h"
 #include "widgets/Placement.h"
 #include "window/IntroductionText.h"
@@ -25,12 +28,16 @@ namespace {
 
 const QColor PaleYellow(255, 255, 221);
 const QColor Blue(0, 0, 255);
+// The text colour that goes with the pale yellow, whatever the palette.
+const QColor DarkText(0, 0, 0);
 
 constexpr int WindowLeft = 505;
 constexpr int WindowTop = 206;
 constexpr int ClientWidth = 1234;
 constexpr int ClientHeight = 691;
 constexpr int FooterHeight = 23;
+// How long the window waits for a window manager to say what frame it will draw.
+constexpr std::chrono::milliseconds FrameRequestTimeout(200);
 // The page area at design: the solver page's controls all lie inside it.
 constexpr int PageWidth = 1226;
 constexpr int PageHeight = 633;
@@ -76,13 +83,11 @@ platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, in
 platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
                               const char* caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
-  QFont font = platform::PixelFont("Tahoma", 14, true);
   // A substitute font that runs wider than the design is narrowed to the design width, so the
   // heading does not run under the step's control beside it.
-  const int natural = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
-  if (natural > width) font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * width / natural));
-  label->setFont(font);
-  label->SetBackground(PaleYellow);
+  label->setFont(platform::FittedToWidth(platform::PixelFont("Tahoma", 14, true),
+                                         QString::fromLatin1(caption), width));
+  platform::SetFixedColours(label, QPalette::Window, PaleYellow, QPalette::WindowText, DarkText);
   label->SetCaption(caption);
   return label;
 }
@@ -265,11 +270,8 @@ void TForm1::CreateControls() {
   StaticText1->setAutoFillBackground(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
-  {
-    QPalette p = StaticText1->palette();
-    p.setColor(QPalette::WindowText, Blue);
-    StaticText1->setPalette(p);
-  }
+  // Blue where it is readable on the window's colour, as on a light palette.
+  platform::KeepReadable(StaticText1, QPalette::WindowText, Blue, QPalette::Window);
 
   PageControl1 = Named(new platform::TPageControl(this), "PageControl1");
   auto* layout = new QVBoxLayout(this);
@@ -283,11 +285,7 @@ void TForm1::CreateControls() {
   Memo2 = Named(new platform::TMemo(TabSheet1), "Memo2");
   Memo2->setAccessibleName("Introduction");
   Memo2->setFont(platform::PixelFont("Arial", 20));
-  {
-    QPalette p = Memo2->palette();
-    p.setColor(QPalette::Base, PaleYellow);
-    Memo2->setPalette(p);
-  }
+  platform::SetFixedColours(Memo2, QPalette::Base, PaleYellow, QPalette::Text, DarkText);
   Memo2->SetWordWrap(true);
   Memo2->SetText(IntroductionText());
   auto* introLayout = new QVBoxLayout(TabSheet1);
@@ -396,24 +394,44 @@ void TForm1::FormShow() {
 }
 
 void TForm1::DoShow() {
-  PlaceOnScreen();
+  const std::optional<QMargins> frame = platform::RequestFrameExtents(this, FrameRequestTimeout);
+  frameAsked_ = frame.has_value();
+  PlaceOnScreen(frame);
   platform::RunGuarded([this] { FormShow(); });
 }
 
 // The stored place and size hold where the window fits the available area of its screen;
 // otherwise the window moves, and shrinks where it must, just enough to lie inside. The window
-// is placed by its outer rectangle: the frame a window manager draws is known once the window
-// has been mapped, so at the first showing the outer rectangle is the client area at the stored
-// position, and a window manager keeps its own frame on the screen.
-void TForm1::PlaceOnScreen() {
-  const QRect outer = frameGeometry();
+// is placed by its outer rectangle, the frame that a window manager draws included, so the title
+// bar lies on the screen too. Before the window is mapped its frame is asked of the window
+// manager; where none answers, the frame is taken as none until the window is first exposed.
+// Where the window must move, its client area is set, which the window system places exactly.
+void TForm1::PlaceOnScreen(const std::optional<QMargins>& askedFrame) {
+  const QRect client = geometry();
+  QRect outer = frameGeometry();
+  QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                 outer.right() - client.right(), outer.bottom() - client.bottom());
+  if (askedFrame) {
+    frame = *askedFrame;
+    outer = QRect(outer.topLeft(), client.size().grownBy(frame));
+  }
   QScreen* target = QGuiApplication::screenAt(outer.center());
   if (target == nullptr) target = screen();
   if (target == nullptr) return;
   const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
   if (placed == outer) return;
-  resize(placed.size() - (outer.size() - size()));
-  move(placed.topLeft());
+  setGeometry(placed - frame);
+}
+
+// The window's contents first reach the screen. Where the window manager did not answer the
+// request for its frame, the frame is known by now, so the window is placed again counting it.
+// And where no activation has come by now, the introduction is reflowed here, so it reads as
+// paragraphs from the first frame even where the compositor never activates the window (a
+// headless Wayland compositor without a seat). FormActivate still runs at the first activation;
+// on text already reflowed it changes nothing and writes nothing.
+void TForm1::DoFirstExpose() {
+  if (!frameAsked_ && frameGeometry().contains(geometry())) PlaceOnScreen(std::nullopt);
+  if (!Activated()) TovanUtils::ReformatMemo(*Memo2);
 }
 
 void TForm1::DoActivate() {

@@ -2,8 +2,10 @@
 // TForm1: the main window. It builds its control tree, wires its six handlers and runs the
 // solving steps of SolverSteps.h on the item lists of its list boxes.
 
+#include <QMargins>
 #include <QPushButton>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
@@ -63,16 +65,19 @@ class TForm1 final : public platform::TForm {
  protected:
   void DoShow() override;
   void DoActivate() override;
+  void DoFirstExpose() override;
 
  private:
   void CreateControls();
-  void PlaceOnScreen();
+  // Places the window counting the frame `askedFrame` where given, else the frame Qt knows.
+  void PlaceOnScreen(const std::optional<QMargins>& askedFrame);
   void WireHandlers();
   std::array<platform::TListBox*, DieCount> DieLists() const;
   std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
   std::array<platform::TLabel*, DieCount> CleanedCountLabels() const;
 
   platform::TDateTime StartTime = 0;
+  bool frameAsked_ = false;  // the window manager said which frame it draws
 };
 
 // The program's one main window, created by the main block.
