@@ -1,11 +1,8 @@
 #include "window/U_Quillor2.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <chrono>
 #include <utility>
 
@@ -16,8 +13,11 @@
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameExtents.h"
+#include "widgets/FramePacer.h"
+#include "widgets/MaximumSizeBound.h"
 #include "widgets/PaintHold.h"
 #include "widgets/Placement.h"
+#include "widgets/StepInputLock.h"
 #include "window/IntroductionText.h"
 
 namespace U_Quillor2 {
@@ -108,140 +108,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
-// While step 2 lets pending events run: disables the controls that start a step, so a click
-// or a word change that arrives meanwhile cannot interleave with it; lets keyboard input to the
-// window go nowhere, so keys typed meanwhile land in no control; and parks the keyboard focus
-// on a holder that takes no part in Tab, so it does not move on from a disabled button to the
-// next control. Afterwards puts back the enabled states and the focus, also when the step fails.
-class StepInputLock final : public QObject {
-  Q_OBJECT
-
- public:
-  StepInputLock(QWidget* window, std::initializer_list<QWidget*> controls)
-      : window_(window), focus_(QApplication::focusWidget()) {
-    if (focus_ != nullptr && focus_->window() == window) {
-      holder_ = new QWidget(window);
-      holder_->setFocusPolicy(Qt::NoFocus);
-      holder_->setGeometry(0, 0, 0, 0);
-      holder_->show();
-      holder_->setFocus(Qt::OtherFocusReason);
-    }
-    for (QWidget* control : controls) {
-      saved_.emplace_back(control, control->isEnabled());
-      control->setEnabled(false);
-    }
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~StepInputLock() override {
-    QCoreApplication::instance()->removeEventFilter(this);
-    for (auto& [control, enabled] : saved_) control->setEnabled(enabled);
-    if (focus_ != nullptr && focus_->isEnabled() && focus_->isVisible()) {
-      focus_->setFocus(Qt::OtherFocusReason);
-    }
-    delete holder_;
-  }
-  StepInputLock(const StepInputLock&) = delete;
-  StepInputLock& operator=(const StepInputLock&) = delete;
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::InputMethod:
-        break;
-      default:
-        return false;
-    }
-    // Other windows, such as a message box the step opens, keep their keyboard.
-    const bool inWindow =
-        receiver == window_->windowHandle() ||
-        (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == window_);
-    if (inWindow) event->accept();  // an accepted shortcut override keeps shortcuts from firing
-    return inWindow;
-  }
-
- private:
-  QWidget* window_;
-  QPointer<QWidget> focus_;
-  QPointer<QWidget> holder_;
-  std::vector<std::pair<QWidget*, bool>> saved_;
-};
-
-// The window never grows beyond what the screens together can show (and never below its
-// design size), so no resize request can make it allocate a picture of gigabytes.
-QSize LargestUsefulSize(const QScreen* leaving = nullptr) {
-  QRect screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen != leaving) screens |= screen->geometry();
-  }
-  return screens.size().expandedTo(QSize(ClientWidth, ClientHeight));
-}
-
-// Keeps the window's maximum size at LargestUsefulSize as screens come, go or change size.
-// Without a window manager, the window system applies another program's resize request as it
-// stands, whatever the size hints say; such a size is taken back before anything is painted.
-class MaximumSizeBound final : public QObject {
-  Q_OBJECT
-
- public:
-  explicit MaximumSizeBound(QWidget* window) : QObject(window), window_(window) {
-    for (QScreen* screen : QGuiApplication::screens()) Follow(screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-      Follow(screen);
-      Apply();
-    });
-    connect(qApp, &QGuiApplication::screenRemoved, this,
-            [this](const QScreen* screen) { Apply(screen); });
-    window->installEventFilter(this);
-    Apply();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Resize) {
-      const QSize size = window_->size();
-      const QSize bounded = size.boundedTo(window_->maximumSize());
-      if (bounded != size) window_->resize(bounded);
-    }
-    return false;
-  }
-
- private:
-  void Follow(QScreen* screen) {
-    connect(screen, &QScreen::geometryChanged, this, [this] { Apply(); });
-  }
-  void Apply(const QScreen* leaving = nullptr) {
-    window_->setMaximumSize(LargestUsefulSize(leaving));
-  }
-
-  QWidget* window_;
-};
-
-// Paces a progress display to the screen: says when a frame of the screen that `window` is on
-// has passed since it last said so. A repaint more often than the screen shows frames is never
-// seen, and on X each synchronous repaint is a round trip to the display server.
-class FramePacer {
- public:
-  explicit FramePacer(const QWidget* window) {
-    const QScreen* screen = window->screen();
-    const qreal hertz = screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
-    frame_ = static_cast<qint64>(1e9 / hertz);
-    clock_.start();
-  }
-  bool FrameDue() {
-    if (clock_.nsecsElapsed() < frame_) return false;
-    clock_.restart();
-    return true;
-  }
-
- private:
-  QElapsedTimer clock_;
-  qint64 frame_ = 0;
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
@@ -250,7 +116,7 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
   setFont(platform::PixelFont("Tahoma", 14));
   move(WindowLeft, WindowTop);
   resize(ClientWidth, ClientHeight);
-  new MaximumSizeBound(this);
+  new platform::TMaximumSizeBound(this, QSize(ClientWidth, ClientHeight));
   CreateControls();
   WireHandlers();
 }
@@ -469,7 +335,7 @@ void TForm1::ComboBtnClick() {
   const platform::TPaintHold hold(dice);
   ComboBox1Change();
   {
-    StepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
+    platform::TStepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
     MakeCombinations();
   }
   PruneBtn->setEnabled(true);
@@ -505,7 +371,7 @@ void TForm1::PruneBtnClick() {
   const platform::TPaintHold hold(dice);
   // The counts move while a long clean runs, repainted at most once a frame; the final counts
   // are set after each list and painted when the step returns to the event loop.
-  FramePacer pacer(this);
+  platform::TFramePacer pacer(this);
   for (std::size_t d = 0; d < dice.size(); ++d) {
     platform::TLabel* label = labels[d];
     PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label, &pacer](int linesLeft) {
@@ -535,5 +401,3 @@ void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime sta
 }
 
 }  // namespace U_Quillor2
-
-#include "U_Quillor2.moc"
