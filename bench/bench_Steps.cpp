@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   TForm1 window;
   form = &window;
   window.show();
-  window.PageControl1->setCurrentWidget(window.TabSheet2);
+  window.PageControl1->SetCurrentPage(window.TabSheet2);
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -155,7 +155,7 @@ class TestContrast : public QObject {
     QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText) == QColor(0, 0, 255),
              designBlue);
     // Everything else follows the palette, on the page in front and on the other.
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.PageControl1->SetCurrentPage(form.TabSheet2);
     QApplication::processEvents();
     QCOMPARE(form.Memo1->palette().color(QPalette::Base), palette.color(QPalette::Base));
     QCOMPARE(form.ListBox4->palette().color(QPalette::Base), palette.color(QPalette::Base));

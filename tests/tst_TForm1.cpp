@@ -190,8 +190,8 @@ class TestTForm1 : public QObject {
     QCOMPARE(form.PageControl1->count(), 2);
     QCOMPARE(form.PageControl1->tabText(0), QString("  Introduction  "));
     QCOMPARE(form.PageControl1->tabText(1), QString("  The Solver"));
-    QCOMPARE(form.PageControl1->widget(0), form.TabSheet1);
-    QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+    QCOMPARE(form.PageControl1->Page(0), form.TabSheet1);
+    QCOMPARE(form.PageControl1->CurrentPage(), form.TabSheet1);
     form.show();
     QCOMPARE(form.StaticText1->geometry(), QRect(0, 668, 1234, 23));
     QCOMPARE(form.PageControl1->geometry(), QRect(0, 0, 1234, 668));
@@ -216,7 +216,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->ComboBox1->Text(), std::string());
     QVERIFY(!form->ComboBox1->isEditable());
     QCOMPARE(StateOf(*form), (Buttons{false, false, false}));
-    QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+    QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet1);
 
     const std::string intro = form->Memo2->GetText();
     QCOMPARE(intro, TovanUtils::ReflowText(U_Quillor2::IntroductionText()));
@@ -230,7 +230,7 @@ class TestTForm1 : public QObject {
 
   void tabOrder() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
     form->PageControl1->tabBar()->setFocus();
     QStringList visited;
     for (int i = 0; i < 11; ++i) {
@@ -323,7 +323,7 @@ class TestTForm1 : public QObject {
   // Clicks and a word change that arrive while step 2 lets events run are held back.
   void inputDuringCombinationsIsHeldBack() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
     Pick(*form, "TILE");
     int deliveries = 0;
     bool lockedMeanwhile = true;
@@ -444,7 +444,7 @@ class TestTForm1 : public QObject {
   // line, the focus stays off the controls meanwhile and is back on the button afterwards.
   void keysDuringCombinationsGoNowhere() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
     Pick(*form, "CLAY");
     form->ComboBtn->setFocus();
     QVERIFY(QApplication::focusWidget() == form->ComboBtn);
@@ -511,13 +511,18 @@ class TestTForm1 : public QObject {
   // controls keep their parent, places and sizes.
   void solverPageScrollsBelowItsDesignSize() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
-    QCOMPARE(form->PageControl1->widget(1), form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
+    QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet2);
+    QCOMPARE(form->PageControl1->Page(1), form->TabSheet2);
     form->resize(1000, 560);
     QApplication::processEvents();
     auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
     QVERIFY(area != nullptr);
+    // The page control's own names give the page; the inherited ones keep naming what the tab
+    // widget holds, whatever the pointer's static type.
+    QCOMPARE(form->PageControl1->IndexOfPage(form->TabSheet2), 1);
+    QCOMPARE(form->PageControl1->currentWidget(), area);
+    QCOMPARE(form->PageControl1->indexOf(area), 1);
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
     QCOMPARE(form->TabSheet2->size(), QSize(1226, 633));
@@ -544,7 +549,7 @@ class TestTForm1 : public QObject {
   // memo at the far right, and the page scrolls to it.
   void focusFromTheSelectorScrollsThePage() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
     form->resize(900, 500);
     QApplication::processEvents();
     auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
@@ -561,7 +566,7 @@ class TestTForm1 : public QObject {
   // At the design size or larger the page fills the page area without scroll bars.
   void solverPageDoesNotScrollAtDesignSize() {
     const auto form = ShownForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
     auto* area = qobject_cast<QScrollArea*>(form->TabSheet2->parentWidget()->parentWidget());
     QVERIFY(area != nullptr);
     for (const QSize size : {QSize(1234, 691), QSize(1600, 900)}) {

@@ -25,27 +25,27 @@ int TPageControl::AddScrollingPage(QWidget* page, const QString& caption, const 
   return addTab(new TPageScroller(page, designSize), caption);
 }
 
-QWidget* TPageControl::widget(int index) const {
-  QWidget* held = QTabWidget::widget(index);
+QWidget* TPageControl::Page(int index) const {
+  QWidget* held = widget(index);
   if (auto* scroller = qobject_cast<TPageScroller*>(held)) return scroller->widget();
   return held;
 }
 
-QWidget* TPageControl::currentWidget() const { return widget(currentIndex()); }
+QWidget* TPageControl::CurrentPage() const { return Page(currentIndex()); }
 
-int TPageControl::indexOf(const QWidget* page) const {
+int TPageControl::IndexOfPage(const QWidget* page) const {
   for (int i = 0; i < count(); ++i) {
-    if (widget(i) == page) return i;
+    if (Page(i) == page) return i;
   }
   return -1;
 }
 
-void TPageControl::setCurrentWidget(QWidget* page) { setCurrentIndex(indexOf(page)); }
+void TPageControl::SetCurrentPage(QWidget* page) { setCurrentIndex(IndexOfPage(page)); }
 
 bool TPageControl::focusNextPrevChild(bool next) {
   const bool moved = QTabWidget::focusNextPrevChild(next);
   QWidget* focus = QApplication::focusWidget();
-  if (auto* scroller = qobject_cast<TPageScroller*>(QTabWidget::currentWidget());
+  if (auto* scroller = qobject_cast<TPageScroller*>(currentWidget());
       moved && focus != nullptr && scroller != nullptr && scroller->widget()->isAncestorOf(focus)) {
     scroller->ensureWidgetVisible(focus);
   }

@@ -17,11 +17,13 @@ class TPageControl : public QTabWidget {
   // fills the area as any other page does. The page itself stays the parent of its controls.
   int AddScrollingPage(QWidget* page, const QString& caption, const QSize& designSize);
 
-  // These name a scrolling page itself, never the scroll area that holds it.
-  QWidget* widget(int index) const;
-  QWidget* currentWidget() const;
-  int indexOf(const QWidget* page) const;
-  void setCurrentWidget(QWidget* page);
+  // The pages as added, a scrolling page itself rather than the scroll area that holds it; the
+  // inherited widget(), currentWidget(), indexOf() and setCurrentWidget() keep their Qt meaning
+  // and name that scroll area.
+  QWidget* Page(int index) const;  // null for an index out of range
+  QWidget* CurrentPage() const;
+  int IndexOfPage(const QWidget* page) const;  // -1 for a widget that is no page
+  void SetCurrentPage(QWidget* page);
 
  protected:
   // Focus that Tab or Shift+Tab moves from the page selector into a scrolling page brings the

@@ -217,7 +217,7 @@ void TForm1::CreateControls() {
   Memo1->setAccessibleName("Timing");
   Memo1->SetWordWrap(true);
 
-  PageControl1->setCurrentWidget(TabSheet1);
+  PageControl1->SetCurrentPage(TabSheet1);
 }
 
 void TForm1::WireHandlers() {
