@@ -1,2 +1,0 @@
-# The item list as a store, beside a bare vector.
-quillor_add_bench(bench_ItemList LIBS quillor_platform)

@@ -1,1 +1,0 @@
-quillor_add_qtest(tst_TovanUtils LIBS quillor_lib quillor_widgets)

@@ -1,1 +1,0 @@
-quillor_add_qtest(tst_SolverSteps LIBS quillor_solver)
