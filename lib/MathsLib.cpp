@@ -118,8 +118,7 @@ constexpr std::uint64_t WheelPeriod = 30;
 TPrimes::TPrimes() {
   // Sieve of Eratosthenes over the odd numbers up to TableEnd, one bit each: bit i stands for
   // 2i + 1 and is set once that number is found composite (1 counts as such). The 62.5 KB of
-  // bits stay in the first-level caches while they are marked and are freed on leaving the
-  // constructor, also when an allocation fails.
+  // bits are freed on leaving the constructor, also when an allocation fails.
   constexpr auto end = static_cast<std::size_t>(TableEnd);
   constexpr std::size_t bits = end / 2 + 1;
   std::vector<std::uint64_t> composite((bits + 63) / 64, 0);

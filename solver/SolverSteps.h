@@ -60,7 +60,7 @@ class TIdentita final : public platform::TObject {
 // appearance (words in table order, letters left to right).
 using TNotAllowed = std::array<std::string, LetterCount>;
 
-// Step 1, letter lists -------------------------------------------------------------------------
+// Letter lists and starting words, made when the window shows ---------------------------------
 
 // Fills `notAllowed` and replaces `unShared` by its 26 letter lines.
 void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared);

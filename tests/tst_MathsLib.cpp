@@ -71,8 +71,8 @@ class TestMathsLib : public QObject {
     QTest::addRow("first prime") << 1 << qint64{2};
     QTest::addRow("second prime") << 2 << qint64{3};
     QTest::addRow("third prime") << 3 << qint64{5};
-    QTest::addRow("last from sieve") << 5133 << qint64{49999};
-    QTest::addRow("first by trial division") << 5134 << qint64{50021};
+    QTest::addRow("last below 50,000") << 5133 << qint64{49999};
+    QTest::addRow("first above 50,000") << 5134 << qint64{50021};
     QTest::addRow("last below one million") << 78498 << qint64{999983};
     QTest::addRow("first above one million") << 78499 << qint64{1000003};
   }
@@ -82,7 +82,7 @@ class TestMathsLib : public QObject {
     QCOMPARE(MathsLib::Primes->PrimeList.at(static_cast<std::size_t>(index)), value);
   }
 
-  // The sieve plus trial division must give exactly the primes a plain sieve gives.
+  // The table must hold exactly the primes a plain sieve gives, up to its last one.
   void tableMatchesPlainSieve() {
     const std::vector<std::int64_t>& list = MathsLib::Primes->PrimeList;
     const std::vector<bool> isPrime = PlainSieve(list.back());
@@ -105,7 +105,7 @@ class TestMathsLib : public QObject {
     QTest::addColumn<bool>("found");
     QTest::addColumn<int>("index");
     QTest::addRow("first prime") << qint64{2} << true << 1;
-    QTest::addRow("prime in sieve range") << qint64{49999} << true << 5133;
+    QTest::addRow("prime below 50,000") << qint64{49999} << true << 5133;
     QTest::addRow("last below one million") << qint64{999983} << true << 78498;
     QTest::addRow("last prime") << qint64{1000003} << true << 78499;
     QTest::addRow("gap before last prime") << qint64{1000000} << false << 78499;
@@ -134,7 +134,7 @@ class TestMathsLib : public QObject {
     QTest::addRow("one") << qint64{1} << qint64{2};
     QTest::addRow("prime 2") << qint64{2} << qint64{3};
     QTest::addRow("composite 4") << qint64{4} << qint64{5};
-    QTest::addRow("last of sieve") << qint64{49999} << qint64{50021};
+    QTest::addRow("across 50,000") << qint64{49999} << qint64{50021};
     QTest::addRow("last below one million") << qint64{999983} << qint64{1000003};
     QTest::addRow("one million") << qint64{1000000} << qint64{1000003};
     QTest::addRow("last prime, search upward") << qint64{1000003} << qint64{1000033};

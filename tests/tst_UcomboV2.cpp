@@ -183,7 +183,6 @@ QString Run(int from, int to) {
   return values.join(' ');
 }
 
-// Collects the texts of the message boxes shown while it lives.
 bool AllZero(const std::int64_t* first, const std::int64_t* last) {
   return std::all_of(first, last, [](std::int64_t v) { return v == 0; });
 }
