@@ -25,7 +25,7 @@ done
 
 openbox >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -f "$xvfb_fdfile"' EXIT
+trap 'kill $wm 2>/dev/null; stop_xvfb' EXIT
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
