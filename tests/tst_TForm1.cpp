@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,9 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "tests/BoxRecorder.h"
 #include "tests/OffscreenScreen.h"
@@ -49,6 +52,16 @@ void Pick(TForm1& form, const QString& word) {
 }
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// A clock for the timing figures: a fixed wall-clock time, and a steady clock that moves on by
+// StepLength at every reading. A step reads the clock at its start and at its end, so each
+// step takes StepLength on it.
+constexpr std::chrono::milliseconds StepLength{2300};
+std::chrono::steady_clock::time_point SteadyNow;
+std::chrono::system_clock::time_point FixedWallClock() {
+  return std::chrono::system_clock::time_point(std::chrono::hours(490000));
+}
+std::chrono::steady_clock::time_point SteppingSteadyClock() { return SteadyNow += StepLength; }
 
 struct Buttons {
   bool combo, prune, find;
@@ -296,6 +309,25 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->Memo1->LineCount(), 0);
     QCOMPARE(Captions({form->Label1, form->Label4, form->Label5, form->Label8}),
              (std::vector<std::string>{"Original", "Original", "Pruned", "Pruned"}));
+  }
+
+  // Each step reports its own length: the difference of two date-times in days, turned into
+  // seconds, from a start time that the step itself sets.
+  void eachStepReportsItsOwnLength() {
+    const auto form = ShownForm();
+    Pick(*form, "TILE");
+    platform::SetClockSources(&FixedWallClock, &SteppingSteadyClock);
+    const auto restore = qScopeGuard([] { platform::SetClockSources(nullptr, nullptr); });
+    Click(form->ComboBtn);
+    Click(form->PruneBtn);
+    Click(form->FindDiceBtn);
+    QStringList lines;
+    for (int i = 0; i < form->Memo1->LineCount(); ++i) {
+      lines << QString::fromStdString(form->Memo1->Line(i));
+    }
+    QCOMPARE(lines,
+             (QStringList{"Generate combinations  2.3 seconds", "Purge invalid combos  2.3 seconds",
+                          "Time to find solution  2.3 seconds"}));
   }
 
   void repeatedClicks() {
