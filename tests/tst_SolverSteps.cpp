@@ -343,6 +343,36 @@ class TestSolverSteps : public QObject {
     QCOMPARE(listing.Strings(3), std::string("EDNPQY (Combo #2)"));
   }
 
+  // A cover holds the 24 die letters and nothing else: a line whose mask also holds V, a letter
+  // on no die, is passed over though its text throws every word, and the line after it is
+  // taken.
+  void aCoverHoldsNoLetterBeyondTheDice_data() {
+    QTest::addColumn<int>("die");
+    QTest::addRow("V on die 1") << 0;
+    QTest::addRow("V on die 4") << 3;
+  }
+  void aCoverHoldsNoLetterBeyondTheDice() {
+    QFETCH(int, die);
+    const LetterLists store;
+    const std::array<std::string, DieCount> solution = {"TAHJWZ", "ICFMRS", "LBGKOU", "EDNPQY"};
+    TItemList dice[DieCount];
+    for (int d = 0; d < DieCount; ++d) {
+      const std::string& text = solution[static_cast<std::size_t>(d)];
+      if (d == die) {
+        auto beyond = std::make_unique<TIdentita>();
+        beyond->Mask = LetterMask(text + "V");
+        dice[d].AddObject(text, std::move(beyond));
+      }
+      auto identita = std::make_unique<TIdentita>();
+      identita->Mask = LetterMask(text);
+      dice[d].AddObject(text, std::move(identita));
+    }
+    TItemList listing;
+    QVERIFY(FindSolution({&dice[0], &dice[1], &dice[2], &dice[3]}, store.words, listing));
+    QCOMPARE(QString::fromStdString(listing.Strings(die)),
+             QString::fromStdString(solution[static_cast<std::size_t>(die)] + " (Combo #2)"));
+  }
+
   void fewerThanFiveAllowedLettersGiveNoCombos() {
     UcomboV2::TComboSet combos{};
     for (const char* allowed : {"", "A", "ABCD"}) {
