@@ -30,6 +30,8 @@ class TestPlacement : public QObject {
         << QRect(0, 0, 1366, 728) << window << QRect(124, 0, 1242, 728);
     QTest::addRow("1024x768: too wide, takes the area's width at its left")
         << QRect(0, 0, 1024, 768) << window << QRect(0, 40, 1024, 728);
+    QTest::addRow("one pixel too wide and too tall: takes the whole area")
+        << QRect(10, 20, 1241, 727) << window << QRect(10, 20, 1241, 727);
     QTest::addRow("800x600: too big, takes the whole area")
         << QRect(0, 0, 800, 600) << window << QRect(0, 0, 800, 600);
     QTest::addRow("too big for an area with a left dock: its top left")
@@ -38,6 +40,9 @@ class TestPlacement : public QObject {
         << QRect(0, 0, 1920, 1080) << QRect(-300, -50, 1242, 728) << QRect(0, 0, 1242, 728);
     QTest::addRow("second screen to the right: stays on it")
         << QRect(1920, 0, 1366, 768) << QRect(2425, 206, 1242, 728) << QRect(2044, 40, 1242, 728);
+    QTest::addRow("no available area: unchanged") << QRect() << window << window;
+    QTest::addRow("an available area of no width: unchanged")
+        << QRect(0, 0, 0, 768) << window << window;
   }
   void placeInArea() {
     QFETCH(QRect, available);
