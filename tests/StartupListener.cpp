@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (text.rfind(expected, 0) == 0 &&
         (text.size() == expected.size() || text[expected.size()] == ' ')) {
+      XCloseDisplay(display);
       return 0;
     }
     text.clear();
   }
+  XCloseDisplay(display);
   std::fprintf(stderr, "no program completed the start-up of %s\n", argv[1]);
   return 1;
 }
