@@ -1,1 +1,2 @@
 quillor_add_qtest(tst_SolverSteps LIBS quillor_solver)
+quillor_add_qtest(tst_Puzzle LIBS quillor_solver)
