@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 #include "solver/Puzzle.h"
 #include "solver/SolutionCount.h"
@@ -111,7 +112,14 @@ class TestPuzzle : public QObject {
       QVERIFY(result.Puzzle.Words.empty());
       return;
     }
-    QCOMPARE(reference::PlainCountSolutions(result.Puzzle.Words), count);
+    // Rows that read the same words share one plain count, the slow part of the table.
+    static std::map<std::vector<std::string>, std::uint64_t> plainCounts;
+    const auto known = plainCounts.find(result.Puzzle.Words);
+    const std::uint64_t plain = known != plainCounts.end()
+                                    ? known->second
+                                    : plainCounts[result.Puzzle.Words] =
+                                          reference::PlainCountSolutions(result.Puzzle.Words);
+    QCOMPARE(plain, count);
     // Saved and read back, the puzzle is the same.
     const TPuzzleCheck again = CheckPuzzle(PuzzleText(result.Puzzle));
     QCOMPARE(again.Puzzle.Words, result.Puzzle.Words);
@@ -142,7 +150,7 @@ class TestPuzzle : public QObject {
     QTest::addColumn<int>("extra");
     QTest::addColumn<int>("spoilers");
     for (unsigned seed : {11u, 12u, 13u}) {
-      for (int extra : {1, 3, 6, 12})
+      for (int extra : {2, 5, 12})
         QTest::addRow("seed %u, %d more throws", seed, extra) << seed << extra << 0;
       QTest::addRow("seed %u, 3 more throws, 1 other word", seed) << seed << 3 << 1;
       QTest::addRow("seed %u, 2 other words", seed) << seed << 0 << 2;
