@@ -12,8 +12,12 @@ constexpr std::size_t NamedWordLimit = 40;
 // Every four-letter word as a number below 26^4, for telling repeats at one bit each.
 constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
 
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r';
+  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\v' ||
+         c == '\f';
 }
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -82,6 +86,7 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
     word.clear();
     return true;
   };
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '#') {

@@ -37,10 +37,11 @@ struct TPuzzleCheck {
   TPuzzle Puzzle;  // filled when Usable
 };
 
-// Reads `text` leniently and checks it. Words are separated by blanks (space, tab), commas,
-// semicolons and line breaks (LF, CR); '#' starts a comment that runs to the end of the line;
-// lower-case a to z are read as upper case; a word given again is counted once. `text` is
-// UTF-8 (or any 8-bit text): every byte outside A-Z and a-z in a word is "not a letter".
+// Reads `text` leniently and checks it. Words are separated by blanks (space, tab, vertical
+// tab, form feed), commas, semicolons and line breaks (LF, CR); '#' starts a comment that runs
+// to the end of the line; lower-case a to z are read as upper case; a word given again is
+// counted once. `text` is UTF-8 (or any 8-bit text), a byte-order mark at its start skipped:
+// every other byte outside A-Z and a-z in a word is "not a letter".
 // Linear in the length of `text`.
 TPuzzleCheck CheckPuzzle(std::string_view text);
 

@@ -75,6 +75,11 @@ class TestPuzzle : public QObject {
                "# my dice\r\nabcd,efgh;ijkl\tmnop  # qrst in a comment: FOOD\n"
                "qrst,,;\r uvwx#")
         << "6 words, 24 letters" << true << 7962624ull;
+    QTest::addRow("a byte-order mark before the words")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "ABCD EFGH IJKL MNOP QRST UVWX")
+        << "6 words, 24 letters" << true << 7962624ull;
     QTest::addRow("repeated letter") << builtIn + "FOOD"
                                      << "FOOD: a letter appears twice" << false << 0ull;
     QTest::addRow("short word") << QByteArray("BITE CAT") << "CAT: a word needs four letters"
