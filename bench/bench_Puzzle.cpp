@@ -251,6 +251,18 @@ void BM_CheckPuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckPuzzle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Putting a long word list in use: the word list, both letter lists and the starting words.
+void BM_UsePuzzle(benchmark::State& state) {
+  const TPuzzleCheck check = CheckPuzzle(RandomWordList(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    form->UsePuzzle(check.Puzzle);
+    Settle();
+  }
+  state.SetLabel(check.Text);
+  form->UsePuzzle(BuiltInPuzzle());
+}
+BENCHMARK(BM_UsePuzzle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A mebibyte of letters with no separator: one word, read whole before it is found too long.
 void BM_CheckPuzzle_OneLongWord(benchmark::State& state) {
   const std::string junk(1 << 20, 'q');

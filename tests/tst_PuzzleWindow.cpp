@@ -249,6 +249,14 @@ class TestPuzzleWindow : public QObject {
                                        "Cleaned", "Cleaned", "Cleaned"}));
     QCOMPARE(builtIn.chosen, -1);
     QVERIFY(!builtIn.combo && !builtIn.prune && !builtIn.find);
+
+    // An unusable puzzle is never put in use.
+    TPuzzle repeats = BuiltInPuzzle();
+    repeats.Words.push_back("FOOD");
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form.UsePuzzle(repeats));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form.UsePuzzle(TPuzzle{}));
+    QCOMPARE(PageOf(form), builtIn);
+    QCOMPARE(form.PuzzleInUse().Words, BuiltInPuzzle().Words);
   }
 };
 

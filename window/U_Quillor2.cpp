@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "combo/UcomboV2.h"
@@ -395,7 +396,11 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UsePuzzle(const TPuzzle& puzzle) {
-  Puzzle = puzzle;
+  // Read back through the check, so the puzzle in use is always one it accepts, its words
+  // distinct and its letters those of its words.
+  TPuzzleCheck check = CheckPuzzle(PuzzleText(puzzle));
+  if (!check.Usable) throw std::invalid_argument("Not a usable puzzle: " + check.Text);
+  Puzzle = std::move(check.Puzzle);
   // Empties the die lists, the listing and the memo and resets the count labels; FormShow then
   // rebuilds the lists and disables the step buttons.
   ComboBox1Change();

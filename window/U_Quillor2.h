@@ -44,6 +44,7 @@ class TForm1 final : public platform::TForm {
   // UsePuzzle puts `puzzle` (a usable one, see CheckPuzzle) in use and leaves the solver page as
   // FormShow leaves it: lists rebuilt, no starting word chosen, the step buttons disabled, the
   // die lists, the listing and the timing memo empty, the count labels at their first captions.
+  // A puzzle that CheckPuzzle would not accept throws std::invalid_argument and changes nothing.
   void UsePuzzle(const TPuzzle& puzzle);
   const TPuzzle& PuzzleInUse() const { return Puzzle; }
 
