@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "combo/UcomboV2.h"
 
@@ -164,39 +165,25 @@ class TUnionWalk {
 
 }  // namespace
 
-std::uint64_t CountSolutions(const TPuzzle& puzzle) {
+std::uint64_t CountSolutions(const TPuzzle& given) {
+  // Read back through the check, as the page's words are: four letters A to Z, 24 in all.
+  const TPuzzleCheck check = CheckPuzzle(PuzzleText(given));
+  if (!check.Usable) return 0;
   // A word's letters as a set: words with the same letters make the same demand on the dice.
+  // The walk takes the sets in the order of their words, for its letter order.
   std::vector<TLetterMask> words;
-  TLetterMask letters = 0;
-  for (const std::string& word : puzzle.Words) {
+  std::unordered_set<TLetterMask> seen;
+  for (const std::string& word : check.Puzzle.Words) {
     const TLetterMask mask = LetterMask(word);
-    if (word.size() != LettersPerWord || BitCount(mask) != LettersPerWord ||
-        (mask & ~TLetterMask{(1u << LetterCount) - 1}) != 0) {
-      return 0;
-    }
-    words.push_back(mask);
-    letters |= mask;
+    if (seen.insert(mask).second) words.push_back(mask);
   }
-  if (BitCount(letters) != DieLetterCount) return 0;
-  std::vector<TLetterMask> sorted = words;
-  std::sort(sorted.begin(), sorted.end());
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  // The walk takes the words in the order given (deduplicated), for its letter order.
-  std::vector<TLetterMask> distinct;
-  distinct.reserve(sorted.size());
-  std::vector<bool> kept(sorted.size());
-  for (TLetterMask w : words) {
-    const auto at = static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), w) -
-                                             sorted.begin());
-    if (!kept[at]) {
-      kept[at] = true;
-      distinct.push_back(w);
-    }
-  }
-  return TUnionWalk(std::move(distinct)).Sum() / Pairings;
+  return TUnionWalk(std::move(words)).Sum() / Pairings;
 }
 
-std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle) {
+std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& given) {
+  const TPuzzleCheck check = CheckPuzzle(PuzzleText(given));
+  if (!check.Usable) return std::nullopt;
+  const TPuzzle& puzzle = check.Puzzle;
   TItemList words, unShared, shared;
   for (const std::string& word : puzzle.Words) words.Add(word);
   TNotAllowed notAllowed;

@@ -117,6 +117,11 @@ class TestPuzzle : public QObject {
       QVERIFY(result.Puzzle.Words.empty());
       return;
     }
+    // Words the check would refuse are counted and drawn as no puzzle.
+    TPuzzle spoilt = result.Puzzle;
+    spoilt.Words.push_back("FOOD");
+    QCOMPARE(CountSolutions(spoilt), 0ull);
+    QVERIFY(!FirstListedDice(spoilt));
     // Rows that read the same words share one plain count, the slow part of the table.
     static std::map<std::vector<std::string>, std::uint64_t> plainCounts;
     const auto known = plainCounts.find(result.Puzzle.Words);
