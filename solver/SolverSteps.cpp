@@ -19,9 +19,6 @@
 namespace U_Quillor2 {
 namespace {
 
-// The letters V and X stand on no die and never enter an ALLOWED line.
-constexpr std::string_view DieLetters = "ABCDEFGHIJKLMNOPQRSTUWYZ";
-
 // Lines whose index has its low eight bits clear refresh the count label when deleted.
 constexpr int ProgressEvery = 256;
 
@@ -70,13 +67,16 @@ TLetterMask LetterMask(std::string_view text) {
   return mask;
 }
 
-void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
+namespace {
+
+template <typename Words>
+void BuildNotAllowedFrom(const Words& words, TNotAllowed& notAllowed, TItemList& unShared) {
   std::vector<TItemList::TLine> lines;
   for (int n = 0; n < LetterCount; ++n) {
     const char letter = static_cast<char>('A' + n);
     std::string& entry = notAllowed[static_cast<std::size_t>(n)];
     entry.clear();
-    for (std::string_view word : PuzzleWords) {
+    for (std::string_view word : words) {
       if (word.find(letter) == std::string_view::npos) continue;
       for (char c : word) {
         if (c != letter && entry.find(c) == std::string::npos) entry += c;
@@ -90,12 +90,24 @@ void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
   unShared.Assign(std::move(lines));
 }
 
-void BuildAllowedLines(const TItemList& unShared, TItemList& shared) {
+}  // namespace
+
+void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared,
+                          const std::vector<std::string>& words) {
+  BuildNotAllowedFrom(words, notAllowed, unShared);
+}
+
+void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared) {
+  BuildNotAllowedFrom(PuzzleWords, notAllowed, unShared);
+}
+
+void BuildAllowedLines(const TItemList& unShared, TItemList& shared, TLetterMask dieLetters) {
   std::vector<TItemList::TLine> lines;
   for (int i = 0; i < unShared.Count(); ++i) {
     const std::string& notAllowedLine = unShared.Strings(i);
     std::string allowed;
-    for (char letter : DieLetters) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      if (((dieLetters >> LetterIndex(letter)) & 1) == 0) continue;
       if (notAllowedLine.find(letter) == std::string::npos) allowed += letter;
     }
     lines.push_back({LetterLine(notAllowedLine.empty() ? ' ' : notAllowedLine[0], allowed), {}});
@@ -267,7 +279,7 @@ std::size_t NextDisjoint(const std::vector<TLetterMask>& masks, std::size_t from
 }  // namespace
 
 bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TItemList& words,
-                  TItemList& listing) {
+                  TItemList& listing, TLetterMask dieLetters) {
   const std::vector<TLetterMask> m1 = MasksOf(*dice[0]);
   const std::vector<TLetterMask> m2 = MasksOf(*dice[1]);
   const std::vector<TLetterMask> m3 = MasksOf(*dice[2]);
@@ -284,8 +296,8 @@ bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TIte
         const TLetterMask m123 = m12 | m3[i3];
         // Disjoint from m123 and together covering every die letter means exactly the letters
         // that m123 lacks; a union with a letter beyond the die letters covers nothing.
-        if ((m123 & ~AllLettersMask) != 0) continue;
-        const TLetterMask rest = AllLettersMask & ~m123;
+        if ((m123 & ~dieLetters) != 0) continue;
+        const TLetterMask rest = dieLetters & ~m123;
         for (auto at = std::find(m4.begin(), m4.end(), rest); at != m4.end();
              at = std::find(at + 1, m4.end(), rest)) {
           const std::array<int, DieCount> chosen = {static_cast<int>(i1), static_cast<int>(i2),

@@ -62,11 +62,15 @@ using TNotAllowed = std::array<std::string, LetterCount>;
 
 // Letter lists and starting words, made when the window shows ---------------------------------
 
-// Fills `notAllowed` and replaces `unShared` by its 26 letter lines.
+// Fills `notAllowed` from `words` (in their order) and replaces `unShared` by its 26 letter
+// lines; without `words`, from PuzzleWords.
+void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared,
+                          const std::vector<std::string>& words);
 void BuildNotAllowedLines(TNotAllowed& notAllowed, TItemList& unShared);
 // Replaces `shared` by one line per line of `unShared`: the index letter, ':', then in
-// alphabetical order every die letter that occurs nowhere in that line.
-void BuildAllowedLines(const TItemList& unShared, TItemList& shared);
+// alphabetical order every die letter (a letter of `dieLetters`) that occurs nowhere in that line.
+void BuildAllowedLines(const TItemList& unShared, TItemList& shared,
+                       TLetterMask dieLetters = AllLettersMask);
 // The words of `words`, fewest ALLOWED letters first (the sum over a word's letters of the
 // lengths of their `shared` lines), equal sums in alphabetical order.
 std::vector<std::string> StartingWordOrder(const TItemList& words, const TItemList& shared);
@@ -110,9 +114,9 @@ void PruneDieList(TItemList& die, const TItemList& unShared,
 // True when each word's letters are found exactly four times among the four combo texts.
 bool CanThrowAllWords(const std::array<std::string, DieCount>& combos, const TItemList& words);
 // Picks the first line of each die list, die 1 outermost, whose masks are disjoint and cover
-// AllLettersMask and whose texts pass CanThrowAllWords, and appends the ten-line listing to
+// `dieLetters` and whose texts pass CanThrowAllWords, and appends the ten-line listing to
 // `listing`. Returns false, writing nothing, when no choice passes.
 bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TItemList& words,
-                  TItemList& listing);
+                  TItemList& listing, TLetterMask dieLetters = AllLettersMask);
 
 }  // namespace U_Quillor2

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "combo/UcomboV2.h"
@@ -44,6 +45,7 @@ constexpr int PageHeight = 633;
 
 const char* const OriginalCaption = "Original";
 const char* const PrunedCaption = "Pruned";
+const char* const CleanedCaption = "Cleaned";  // the cleaned counts' caption before any run
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -245,7 +247,7 @@ std::array<platform::TLabel*, DieCount> TForm1::CleanedCountLabels() const {
 
 void TForm1::FormShow() {
   std::vector<platform::TItemList::TLine> words;
-  for (std::string_view word : PuzzleWords) words.push_back({std::string(word), {}});
+  for (const std::string& word : Puzzle.Words) words.push_back({word, {}});
   WordListBox->Items().Assign(std::move(words));
   BuildNotAllowedList();
   BuildAllowedList();
@@ -257,6 +259,19 @@ void TForm1::FormShow() {
   ComboBtn->setEnabled(false);
   PruneBtn->setEnabled(false);
   FindDiceBtn->setEnabled(false);
+}
+
+void TForm1::UsePuzzle(const TPuzzle& puzzle) {
+  // Read back through the check, so the puzzle in use is always one it accepts, its words
+  // distinct and its letters those of its words.
+  TPuzzleCheck check = CheckPuzzle(PuzzleText(puzzle));
+  if (!check.Usable) throw std::invalid_argument("Not a usable puzzle: " + check.Text);
+  Puzzle = std::move(check.Puzzle);
+  // Empties the die lists, the listing and the memo and resets the count labels; FormShow then
+  // rebuilds the lists and disables the step buttons.
+  ComboBox1Change();
+  for (platform::TLabel* label : CleanedCountLabels()) label->SetCaption(CleanedCaption);
+  FormShow();
 }
 
 void TForm1::DoShow() {
@@ -310,11 +325,11 @@ void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
 // them, so they are not kept.
 void TForm1::BuildNotAllowedList() {
   TNotAllowed notAllowed;
-  BuildNotAllowedLines(notAllowed, UnSharedListBox->Items());
+  BuildNotAllowedLines(notAllowed, UnSharedListBox->Items(), Puzzle.Words);
 }
 
 void TForm1::BuildAllowedList() {
-  BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items());
+  BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items(), Puzzle.Letters);
 }
 
 void TForm1::ComboBox1Change() {
@@ -390,7 +405,7 @@ void TForm1::FindDiceBtnClick() {
   StartTime = platform::Now();
   const auto dice = DieLists();
   FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
-               WordListBox->Items(), ListBox8->Items());
+               WordListBox->Items(), ListBox8->Items(), Puzzle.Letters);
   ShowElapsedTime("Time to find solution", StartTime);
   wait.Restore();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "solver/Puzzle.h"
 #include "solver/SolverSteps.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
@@ -38,6 +39,14 @@ class TForm1 final : public platform::TForm {
   void BuildAllowedList();
   void MakeCombinations();
   void ShowElapsedTime(const std::string& message, platform::TDateTime startTime);
+
+  // The puzzle the solver page works on: the built-in one until another is put in use.
+  // UsePuzzle puts `puzzle` (a usable one, see CheckPuzzle) in use and leaves the solver page as
+  // FormShow leaves it: lists rebuilt, no starting word chosen, the step buttons disabled, the
+  // die lists, the listing and the timing memo empty, the count labels at their first captions.
+  // A puzzle that CheckPuzzle would not accept throws std::invalid_argument and changes nothing.
+  void UsePuzzle(const TPuzzle& puzzle);
+  const TPuzzle& PuzzleInUse() const { return Puzzle; }
 
   // The controls, in creation order; each carries its name as its objectName. The window owns
   // them through Qt's parent tree.
@@ -78,6 +87,7 @@ class TForm1 final : public platform::TForm {
 
   platform::TDateTime StartTime = 0;
   bool frameAsked_ = false;  // the window manager said which frame it draws
+  TPuzzle Puzzle = BuiltInPuzzle();
 };
 
 // The program's one main window, created by the main block.

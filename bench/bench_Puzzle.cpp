@@ -1,0 +1,291 @@
+// Puzzles of one's own: counting solutions beside a plain count that visits each one; the three
+// solving steps on the hardest puzzles through the real window (offscreen, or on an X display
+// with `-platform xcb`) beside bare loops on masks; the live check of a long word list.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <random>
+
+#include "combo/UcomboV2.h"
+#include "solver/SolutionCount.h"
+#include "tests/OffscreenScreen.h"
+#include "tests/PuzzleReference.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "window/U_Quillor2.h"
+
+using namespace U_Quillor2;
+
+namespace {
+
+struct HardPuzzle {
+  const char* name;
+  const char* words;
+  const char* start;  // the starting word the steps run from
+};
+
+// Six words with disjoint letters: every letter allows 20 others, so each die gets C(20, 5)
+// = 15,504 sets, and the puzzle has the most solutions (7,962,624). The other puzzle has no
+// solution (A to E all share words, and there are four dice), with large cleaned lists, so the
+// search runs through every choice; PQRS is its slowest starting word, DEFG its first.
+const HardPuzzle HardPuzzles[] = {
+    {"disjoint", "ABCD EFGH IJKL MNOP QRST UVWX", "ABCD"},
+    {"none/PQRS", "ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL", "PQRS"},
+    {"none/DEFG", "ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL", "DEFG"},
+};
+
+TForm1* form = nullptr;
+
+TPuzzle PuzzleOf(const char* words) { return CheckPuzzle(words).Puzzle; }
+
+void BM_CountSolutions(benchmark::State& state, const char* words) {
+  const TPuzzle puzzle = PuzzleOf(words);
+  std::uint64_t count = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(count = CountSolutions(puzzle));
+  state.counters["solutions"] = static_cast<double>(count);
+}
+
+void BM_CountSolutions_PlainBaseline(benchmark::State& state, const char* words) {
+  const TPuzzle puzzle = PuzzleOf(words);
+  std::uint64_t count = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(count = reference::PlainCountSolutions(puzzle.Words));
+  state.counters["solutions"] = static_cast<double>(count);
+}
+
+const std::string BuiltInWords = PuzzleText(BuiltInPuzzle());
+BENCHMARK_CAPTURE(BM_CountSolutions, disjoint, HardPuzzles[0].words)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountSolutions_PlainBaseline, disjoint, HardPuzzles[0].words)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountSolutions, builtIn, BuiltInWords.c_str())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountSolutions_PlainBaseline, builtIn, BuiltInWords.c_str())
+    ->Unit(benchmark::kMillisecond);
+
+// The steps through the window -----------------------------------------------------------------
+
+void Settle() { QApplication::processEvents(); }
+
+const HardPuzzle& UseArgumentPuzzle(benchmark::State& state) {
+  const HardPuzzle& hard = HardPuzzles[state.range(0)];
+  form->UsePuzzle(PuzzleOf(hard.words));
+  form->ComboBox1->setCurrentIndex(form->ComboBox1->findText(hard.start));
+  form->ComboBox1Change();
+  Settle();
+  state.SetLabel(hard.name);
+  return hard;
+}
+
+void BM_Step2_Combinations(benchmark::State& state) {
+  UseArgumentPuzzle(state);
+  for (auto _ : state) {
+    form->ComboBtnClick();
+    Settle();
+  }
+}
+
+void BM_Step3_Clean(benchmark::State& state) {
+  UseArgumentPuzzle(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->ComboBtnClick();
+    Settle();
+    state.ResumeTiming();
+    form->PruneBtnClick();
+    Settle();
+  }
+}
+
+void BM_Step4_FindSolution(benchmark::State& state) {
+  UseArgumentPuzzle(state);
+  form->ComboBtnClick();
+  form->PruneBtnClick();
+  Settle();
+  for (auto _ : state) {
+    form->FindDiceBtnClick();
+    Settle();
+  }
+}
+
+// The same three steps as bare loops: combos as std::string lines with their masks in plain
+// vectors, cleaning by erase, and the search as four nested loops on the masks.
+struct BareLine {
+  std::string text;
+  TLetterMask mask;
+};
+using BareDice = std::array<std::vector<BareLine>, DieCount>;
+
+struct BareLetters {
+  explicit BareLetters(const TPuzzle& puzzle) {
+    for (const std::string& word : puzzle.Words) {
+      for (char a : word)
+        for (char b : word)
+          if (a != b) notAllowed[static_cast<std::size_t>(LetterIndex(a))] |= LetterMask({&b, 1});
+    }
+    for (int n = 0; n < LetterCount; ++n) {
+      for (char c = 'A'; c <= 'Z'; ++c) {
+        const TLetterMask bit = LetterMask({&c, 1});
+        if ((puzzle.Letters & bit) != 0 && c != 'A' + n &&
+            (notAllowed[static_cast<std::size_t>(n)] & bit) == 0) {
+          allowed[static_cast<std::size_t>(n)] += c;
+        }
+      }
+    }
+  }
+  std::array<std::string, LetterCount> allowed;
+  std::array<TLetterMask, LetterCount> notAllowed{};
+};
+
+BareDice BareCombinations(const BareLetters& letters, const std::string& start) {
+  BareDice dice;
+  for (std::size_t d = 0; d < DieCount; ++d) {
+    const char letter = start[d];
+    const std::string& p = letters.allowed[static_cast<std::size_t>(LetterIndex(letter))];
+    const int n = static_cast<int>(p.size());
+    std::string line(6, letter);
+    for (int a = 0; a < n; ++a)
+      for (int b = a + 1; b < n; ++b)
+        for (int c = b + 1; c < n; ++c)
+          for (int e = c + 1; e < n; ++e)
+            for (int f = e + 1; f < n; ++f) {
+              line[1] = p[a], line[2] = p[b], line[3] = p[c], line[4] = p[e], line[5] = p[f];
+              dice[d].push_back({line, LetterMask(line)});
+            }
+  }
+  return dice;
+}
+
+void BareClean(const BareLetters& letters, BareDice& dice) {
+  for (auto& die : dice) {
+    std::erase_if(die, [&](const BareLine& l) {
+      for (char c : l.text) {
+        if ((letters.notAllowed[static_cast<std::size_t>(LetterIndex(c))] & l.mask) != 0)
+          return true;
+      }
+      return false;
+    });
+  }
+}
+
+bool BareSearch(const BareDice& dice, TLetterMask all) {
+  for (const auto& a : dice[0]) {
+    for (const auto& b : dice[1]) {
+      if (a.mask & b.mask) continue;
+      for (const auto& c : dice[2]) {
+        if ((a.mask | b.mask) & c.mask) continue;
+        const TLetterMask m = a.mask | b.mask | c.mask;
+        for (const auto& e : dice[3]) {
+          if (!(m & e.mask) && (m | e.mask) == all) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+void BM_Step2_BareBaseline(benchmark::State& state) {
+  const HardPuzzle& hard = HardPuzzles[state.range(0)];
+  const TPuzzle puzzle = PuzzleOf(hard.words);
+  const BareLetters letters(puzzle);
+  for (auto _ : state) benchmark::DoNotOptimize(BareCombinations(letters, hard.start));
+  state.SetLabel(hard.name);
+}
+
+void BM_Step3_BareBaseline(benchmark::State& state) {
+  const HardPuzzle& hard = HardPuzzles[state.range(0)];
+  const TPuzzle puzzle = PuzzleOf(hard.words);
+  const BareLetters letters(puzzle);
+  for (auto _ : state) {
+    state.PauseTiming();
+    BareDice dice = BareCombinations(letters, hard.start);
+    state.ResumeTiming();
+    BareClean(letters, dice);
+    benchmark::DoNotOptimize(dice);
+  }
+  state.SetLabel(hard.name);
+}
+
+void BM_Step4_BareBaseline(benchmark::State& state) {
+  const HardPuzzle& hard = HardPuzzles[state.range(0)];
+  const TPuzzle puzzle = PuzzleOf(hard.words);
+  const BareLetters letters(puzzle);
+  BareDice dice = BareCombinations(letters, hard.start);
+  BareClean(letters, dice);
+  for (auto _ : state) benchmark::DoNotOptimize(BareSearch(dice, puzzle.Letters));
+  state.SetLabel(hard.name);
+}
+
+void EveryHardPuzzle(benchmark::internal::Benchmark* b) {
+  for (std::size_t i = 0; i < std::size(HardPuzzles); ++i) b->Arg(static_cast<int>(i));
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Step2_Combinations)->Apply(EveryHardPuzzle);
+BENCHMARK(BM_Step2_BareBaseline)->Apply(EveryHardPuzzle);
+BENCHMARK(BM_Step3_Clean)->Apply(EveryHardPuzzle);
+BENCHMARK(BM_Step3_BareBaseline)->Apply(EveryHardPuzzle);
+BENCHMARK(BM_Step4_FindSolution)->Apply(EveryHardPuzzle);
+BENCHMARK(BM_Step4_BareBaseline)->Apply(EveryHardPuzzle);
+
+// The live check --------------------------------------------------------------------------------
+
+// `words` random words of four different letters of A to X, one a line, as a long memo holds
+// them: a usable puzzle, so the check reads every word.
+std::string RandomWordList(int words) {
+  std::mt19937 random(7);
+  std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
+  std::string text;
+  for (int i = 0; i < words; ++i) {
+    std::shuffle(letters.begin(), letters.end(), random);
+    text += letters.substr(0, 4);
+    text += '\n';
+  }
+  return text;
+}
+
+void BM_CheckPuzzle(benchmark::State& state) {
+  const std::string text = RandomWordList(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPuzzle(text));
+  state.SetLabel(CheckPuzzle(text).Text);
+}
+BENCHMARK(BM_CheckPuzzle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Putting a long word list in use: the word list, both letter lists and the starting words.
+void BM_UsePuzzle(benchmark::State& state) {
+  const TPuzzleCheck check = CheckPuzzle(RandomWordList(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    form->UsePuzzle(check.Puzzle);
+    Settle();
+  }
+  state.SetLabel(check.Text);
+  form->UsePuzzle(BuiltInPuzzle());
+}
+BENCHMARK(BM_UsePuzzle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A mebibyte of letters with no separator: one word, read whole before it is found too long.
+void BM_CheckPuzzle_OneLongWord(benchmark::State& state) {
+  const std::string junk(1 << 20, 'q');
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPuzzle(junk));
+}
+BENCHMARK(BM_CheckPuzzle_OneLongWord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screen;
+  UseOffscreenScreen(screen, 1920, 1080);
+  platform::TApplication application(argc, argv);
+  platform::InstallFontFallbacks();
+  UcomboV2::Initialization();
+  TForm1 window;
+  form = &window;
+  window.show();
+  window.PageControl1->setCurrentWidget(window.TabSheet2);
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

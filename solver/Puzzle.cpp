@@ -1,0 +1,133 @@
+#include "solver/Puzzle.h"
+
+#include <bit>
+
+namespace U_Quillor2 {
+namespace {
+
+// A word named in a message is cut to this many bytes (at a character boundary), so a paste of
+// junk with no separator gives a message of one line.
+constexpr std::size_t NamedWordLimit = 40;
+
+// Every four-letter word as a number below 26^4, for telling repeats at one bit each.
+constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
+
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsSeparator(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\v' ||
+         c == '\f';
+}
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+std::string Named(const std::string& word) {
+  if (word.size() <= NamedWordLimit) return word;
+  std::size_t cut = NamedWordLimit;
+  // Back up to the first byte of a UTF-8 character, never into the middle of one.
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return word.substr(0, cut) + "...";
+}
+
+// The problem with one word as read (upper-cased), or "" when it is a word of the kind.
+std::string WordProblem(const std::string& word) {
+  for (char c : word) {
+    if (!IsLetter(c)) return Named(word) + ": only the letters A to Z";
+  }
+  if (word.size() != LettersPerWord) return Named(word) + ": a word needs four letters";
+  if (std::popcount(LetterMask(word)) != LettersPerWord) {
+    return word + ": a letter appears twice";
+  }
+  return {};
+}
+
+std::size_t WordCode(const std::string& word) {
+  std::size_t code = 0;
+  for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
+  return code;
+}
+
+}  // namespace
+
+const TPuzzle& BuiltInPuzzle() {
+  static const TPuzzle puzzle = [] {
+    TPuzzle p;
+    for (std::string_view word : PuzzleWords) {
+      p.Words.emplace_back(word);
+      p.Letters |= LetterMask(word);
+    }
+    return p;
+  }();
+  return puzzle;
+}
+
+TPuzzleCheck CheckPuzzle(std::string_view text) {
+  TPuzzleCheck check;
+  TPuzzle& puzzle = check.Puzzle;
+  std::vector<bool> seen;
+  std::string word;
+  const auto endWord = [&]() -> bool {
+    if (word.empty()) return true;
+    std::string problem = WordProblem(word);
+    if (!problem.empty()) {
+      check.Text = std::move(problem);
+      return false;
+    }
+    if (seen.empty()) seen.resize(WordCodes);
+    const std::size_t code = WordCode(word);
+    if (!seen[code]) {
+      seen[code] = true;
+      puzzle.Letters |= LetterMask(word);
+      puzzle.Words.push_back(word);
+    }
+    word.clear();
+    return true;
+  };
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '#') {
+      if (!endWord()) break;
+      const std::size_t lineEnd = text.find_first_of("\n\r", i);
+      if (lineEnd == std::string_view::npos) break;
+      i = lineEnd;
+    } else if (IsSeparator(c)) {
+      if (!endWord()) break;
+    } else {
+      word += UpperCase(c);
+    }
+  }
+  if (!check.Text.empty() || !endWord()) {
+    check.Puzzle = {};
+    return check;
+  }
+  const int letters = std::popcount(puzzle.Letters);
+  if (puzzle.Words.empty()) {
+    check.Text = "No words";
+  } else if (letters != DieLetterCount) {
+    check.Text = "The words use " + std::to_string(letters) + " letters; four dice need " +
+                 std::to_string(DieLetterCount);
+  } else {
+    check.Usable = true;
+    check.Text =
+        std::to_string(puzzle.Words.size()) + " words, " + std::to_string(letters) + " letters";
+    return check;
+  }
+  check.Puzzle = {};
+  return check;
+}
+
+std::string PuzzleText(const TPuzzle& puzzle) {
+  std::string text;
+  text.reserve(puzzle.Words.size() * (LettersPerWord + 1));
+  for (const std::string& word : puzzle.Words) {
+    text += word;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace U_Quillor2

@@ -1,0 +1,105 @@
+#pragma once
+// Plain references for puzzles, written straight from the puzzle's rules, for tests and
+// benchmarks to hold the solver against: a count of solutions that visits each one, and
+// seeded random puzzles.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace reference {
+
+// Counts the solutions one by one: the letters in alphabetical order each go onto a die that
+// has a free face and holds no letter sharing a word with it; a die not used yet is only ever
+// the lowest-numbered unused one, so each unordered set of four dice is met exactly once.
+class PlainCount {
+ public:
+  explicit PlainCount(const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+      for (char a : word) {
+        letters_ |= Bit(a);
+        for (char b : word) {
+          if (a != b) conflicts_[static_cast<std::size_t>(a - 'A')] |= Bit(b);
+        }
+      }
+    }
+    for (int n = 0; n < 26; ++n) {
+      if (letters_ >> n & 1) order_.push_back(n);
+    }
+  }
+  std::uint64_t Count() {
+    if (order_.size() != 24) return 0;
+    dice_ = {};
+    sizes_ = {};
+    return Place(0, 0);
+  }
+
+ private:
+  static std::uint32_t Bit(char c) { return std::uint32_t{1} << (c - 'A'); }
+  std::uint64_t Place(std::size_t k, int usedDice) {
+    if (k == order_.size()) return 1;
+    const int letter = order_[k];
+    std::uint64_t count = 0;
+    for (int d = 0; d < std::min(usedDice + 1, 4); ++d) {
+      const auto die = static_cast<std::size_t>(d);
+      if (sizes_[die] == 6 || (dice_[die] & conflicts_[static_cast<std::size_t>(letter)]) != 0) {
+        continue;
+      }
+      dice_[die] |= std::uint32_t{1} << letter;
+      ++sizes_[die];
+      count += Place(k + 1, std::max(usedDice, d + 1));
+      dice_[die] &= ~(std::uint32_t{1} << letter);
+      --sizes_[die];
+    }
+    return count;
+  }
+
+  std::uint32_t letters_ = 0;
+  std::array<std::uint32_t, 26> conflicts_{};
+  std::vector<int> order_;
+  std::array<std::uint32_t, 4> dice_{};
+  std::array<int, 4> sizes_{};
+};
+
+inline std::uint64_t PlainCountSolutions(const std::vector<std::string>& words) {
+  return PlainCount(words).Count();
+}
+
+// A legal puzzle from `seed`: 24 of the 26 letters dealt onto four dice, then `extra` random
+// throws of those dice as words beyond six words that use every letter (so it has at least one
+// solution); with `spoilers`, that many more words of four letters drawn from anywhere among
+// the 24, which usually leave no solution.
+inline std::vector<std::string> RandomPuzzle(unsigned seed, int extra, int spoilers = 0) {
+  std::mt19937 random(seed);
+  std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::shuffle(letters.begin(), letters.end(), random);
+  letters.resize(24);
+  std::array<std::string, 4> dice;
+  for (int d = 0; d < 4; ++d) dice[static_cast<std::size_t>(d)] = letters.substr(6 * d, 6);
+  std::vector<std::string> words;
+  for (int f = 0; f < 6; ++f) {
+    // Face f + d of die d: the six words use each face of each die once.
+    std::string word(4, ' ');
+    for (std::size_t d = 0; d < 4; ++d) word[d] = dice[d][(static_cast<std::size_t>(f) + d) % 6];
+    std::shuffle(word.begin(), word.end(), random);
+    words.push_back(word);
+  }
+  std::uniform_int_distribution<int> face(0, 5);
+  for (int i = 0; i < extra; ++i) {
+    std::string word;
+    for (const std::string& die : dice) word += die[static_cast<std::size_t>(face(random))];
+    std::shuffle(word.begin(), word.end(), random);
+    words.push_back(word);
+  }
+  for (int i = 0; i < spoilers; ++i) {
+    std::string pool = letters;
+    std::shuffle(pool.begin(), pool.end(), random);
+    words.push_back(pool.substr(0, 4));
+  }
+  return words;
+}
+
+}  // namespace reference

@@ -1,0 +1,188 @@
+// Puzzles: reading and checking a word list, counting its solutions against a plain count that
+// visits each one, and the dice the solver page lists.
+
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+#include "solver/Puzzle.h"
+#include "solver/SolutionCount.h"
+#include "tests/PuzzleReference.h"
+
+using namespace U_Quillor2;
+
+namespace {
+
+const char* const DisjointWords = "ABCD EFGH IJKL MNOP QRST UVWX";
+
+std::string BuiltInText() { return PuzzleText(BuiltInPuzzle()); }
+
+// True when `dice` are four dice of six letters that hold every letter of `puzzle` once and
+// throw each of its words.
+bool ThrowsEveryWord(const std::array<std::string, DieCount>& dice, const TPuzzle& puzzle) {
+  TLetterMask all = 0;
+  for (const std::string& die : dice) {
+    const TLetterMask mask = LetterMask(die);
+    if (die.size() != FacesPerDie || (all & mask) != 0 || !std::is_sorted(die.begin(), die.end()))
+      return false;
+    all |= mask;
+  }
+  if (all != puzzle.Letters) return false;
+  return std::all_of(puzzle.Words.begin(), puzzle.Words.end(), [&](const std::string& word) {
+    return std::all_of(dice.begin(), dice.end(), [&](const std::string& die) {
+      return std::popcount(LetterMask(die) & LetterMask(word)) == 1;
+    });
+  });
+}
+
+}  // namespace
+
+class TestPuzzle : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void builtInPuzzle() {
+    const TPuzzle& puzzle = BuiltInPuzzle();
+    QCOMPARE(puzzle.Words.size(), std::size_t{WordCount});
+    QVERIFY(std::equal(puzzle.Words.begin(), puzzle.Words.end(), PuzzleWords.begin()));
+    QCOMPARE(puzzle.Letters, AllLettersMask);
+  }
+
+  void checkAndCount_data() {
+    QTest::addColumn<QByteArray>("text");  // UTF-8, as the memo gives it
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<qulonglong>("count");
+    const QByteArray builtIn = QByteArray::fromStdString(BuiltInText());
+    QTest::addRow("built-in words: exactly one")
+        << builtIn << "16 words, 24 letters" << true << 1ull;
+    QTest::addRow("six disjoint words")
+        << QByteArray(DisjointWords) << "6 words, 24 letters" << true << 7962624ull;
+    QTest::addRow("built-in less BITE and HELM: two")
+        << QByteArray("BREW CLAY FLEW JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO")
+        << "14 words, 24 letters" << true << 2ull;
+    QTest::addRow("built-in and TAHS: none (T, A, H share a die)")
+        << builtIn + "TAHS"
+        << "17 words, 24 letters" << true << 0ull;
+    QTest::addRow("five letters that all share words: none")
+        << QByteArray("ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL") << "8 words, 24 letters" << true
+        << 0ull;
+    QTest::addRow("duplicates counted once, in any case")
+        << QByteArray("ABCD abcd EFGH IJKL MNOP QRST UVWX efgh") << "6 words, 24 letters" << true
+        << 7962624ull;
+    QTest::addRow("separators and comments")
+        << QByteArray(
+               "# my dice\r\nabcd,efgh;ijkl\tmnop  # qrst in a comment: FOOD\n"
+               "qrst,,;\r uvwx#")
+        << "6 words, 24 letters" << true << 7962624ull;
+    QTest::addRow("a byte-order mark before the words")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "ABCD EFGH IJKL MNOP QRST UVWX")
+        << "6 words, 24 letters" << true << 7962624ull;
+    QTest::addRow("repeated letter") << builtIn + "FOOD"
+                                     << "FOOD: a letter appears twice" << false << 0ull;
+    QTest::addRow("short word") << QByteArray("BITE CAT") << "CAT: a word needs four letters"
+                                << false << 0ull;
+    QTest::addRow("long word") << QByteArray("tiles") << "TILES: a word needs four letters" << false
+                               << 0ull;
+    QTest::addRow("digit, read before the repeated Z")
+        << QByteArray("q1zz") << "Q1ZZ: only the letters A to Z" << false << 0ull;
+    QTest::addRow("letter beyond A to Z")
+        << QByteArray("CAF\xC3\x89 BITE") << QString::fromUtf8("CAF\u00C9: only the letters A to Z")
+        << false << 0ull;
+    QTest::addRow("the first problem in reading order")
+        << QByteArray("BITE # CAT\nFOOD CAT") << "FOOD: a letter appears twice" << false << 0ull;
+    QTest::addRow("a long run of junk is named cut short")
+        << QByteArray(100, '!') << QString(40, '!') + "...: only the letters A to Z" << false
+        << 0ull;
+    QTest::addRow("22 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVAB")
+                                << "The words use 22 letters; four dice need 24" << false << 0ull;
+    QTest::addRow("26 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX YZAB")
+                                << "The words use 26 letters; four dice need 24" << false << 0ull;
+    QTest::addRow("nothing") << QByteArray("") << "No words" << false << 0ull;
+    QTest::addRow("only comments and separators")
+        << QByteArray(" ,;\n# BITE\n\t") << "No words" << false << 0ull;
+  }
+  void checkAndCount() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, check);
+    QFETCH(bool, usable);
+    QFETCH(qulonglong, count);
+    const TPuzzleCheck result = CheckPuzzle(text.toStdString());
+    QCOMPARE(QString::fromStdString(result.Text), check);
+    QCOMPARE(result.Usable, usable);
+    QCOMPARE(CountSolutions(result.Puzzle), count);
+    if (!usable) {
+      QVERIFY(result.Puzzle.Words.empty());
+      return;
+    }
+    // Words the check would refuse are counted and drawn as no puzzle.
+    TPuzzle spoilt = result.Puzzle;
+    spoilt.Words.push_back("FOOD");
+    QCOMPARE(CountSolutions(spoilt), 0ull);
+    QVERIFY(!FirstListedDice(spoilt));
+    // Rows that read the same words share one plain count, the slow part of the table.
+    static std::map<std::vector<std::string>, std::uint64_t> plainCounts;
+    const auto known = plainCounts.find(result.Puzzle.Words);
+    const std::uint64_t plain = known != plainCounts.end()
+                                    ? known->second
+                                    : plainCounts[result.Puzzle.Words] =
+                                          reference::PlainCountSolutions(result.Puzzle.Words);
+    QCOMPARE(plain, count);
+    // Saved and read back, the puzzle is the same.
+    const TPuzzleCheck again = CheckPuzzle(PuzzleText(result.Puzzle));
+    QCOMPARE(again.Puzzle.Words, result.Puzzle.Words);
+    QCOMPARE(again.Puzzle.Letters, result.Puzzle.Letters);
+    // The page draws dice exactly when there is a solution, and they are one.
+    const auto dice = FirstListedDice(result.Puzzle);
+    QCOMPARE(dice.has_value(), count != 0);
+    if (dice) QVERIFY(ThrowsEveryWord(*dice, result.Puzzle));
+  }
+
+  void wordsKeepTheirFirstOrder() {
+    const TPuzzleCheck check = CheckPuzzle("wxuv qrst mnop ijkl ABCD efgh QRST");
+    QCOMPARE(check.Puzzle.Words,
+             (std::vector<std::string>{"WXUV", "QRST", "MNOP", "IJKL", "ABCD", "EFGH"}));
+    QCOMPARE(PuzzleText(check.Puzzle), std::string("WXUV\nQRST\nMNOP\nIJKL\nABCD\nEFGH\n"));
+  }
+
+  void builtInListedDice() {
+    const auto dice = FirstListedDice(BuiltInPuzzle());
+    QVERIFY(dice.has_value());
+    QCOMPARE(*dice, (std::array<std::string, DieCount>{"AHJTWZ", "CFIMRS", "BGKLOU", "DENPQY"}));
+  }
+
+  // Random puzzles of every density: dice dealt at random and thrown, some with words added
+  // that usually leave no solution.
+  void countMatchesPlainCount_data() {
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("spoilers");
+    for (unsigned seed : {11u, 12u, 13u}) {
+      for (int extra : {2, 5, 12})
+        QTest::addRow("seed %u, %d more throws", seed, extra) << seed << extra << 0;
+      QTest::addRow("seed %u, 3 more throws, 1 other word", seed) << seed << 3 << 1;
+      QTest::addRow("seed %u, 2 other words", seed) << seed << 0 << 2;
+    }
+  }
+  void countMatchesPlainCount() {
+    QFETCH(unsigned, seed);
+    QFETCH(int, extra);
+    QFETCH(int, spoilers);
+    const std::vector<std::string> words = reference::RandomPuzzle(seed, extra, spoilers);
+    std::string text;
+    for (const std::string& word : words) text += word + " ";
+    const TPuzzleCheck check = CheckPuzzle(text);
+    QVERIFY2(check.Usable, check.Text.c_str());
+    const std::uint64_t count = CountSolutions(check.Puzzle);
+    QCOMPARE(count, reference::PlainCountSolutions(words));
+    if (spoilers == 0) QVERIFY(count >= 1);
+    const auto dice = FirstListedDice(check.Puzzle);
+    QCOMPARE(dice.has_value(), count != 0);
+    if (dice) QVERIFY(ThrowsEveryWord(*dice, check.Puzzle));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestPuzzle)
+#include "tst_Puzzle.moc"
