@@ -9,8 +9,18 @@ namespace {
 
 // The hook that stands in for each box, indexed by TBox.
 BoxHook& HookFor(TBox box) {
-  static BoxHook hooks[2];
+  static BoxHook hooks[3];
   return hooks[static_cast<int>(box)];
+}
+
+FileDialogHook& FileHook() {
+  static FileDialogHook hook;
+  return hook;
+}
+
+FileDialogHook& FilePresenter() {
+  static FileDialogHook presenter;
+  return presenter;
 }
 
 BoxPresenter& Presenter() {
@@ -44,11 +54,26 @@ void ShowMessage(const std::string& text) { ShowBox(TBox::Message, text); }
 
 void ShowErrorBox(const std::string& text) { ShowBox(TBox::Error, text); }
 
+void ShowWarning(const std::string& text) { ShowBox(TBox::Warning, text); }
+
 void SetBoxPresenter(BoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 ScopedBoxHook::ScopedBoxHook(Box box, BoxHook hook)
     : box_(box), previous_(std::exchange(HookFor(box), std::move(hook))) {}
 
 ScopedBoxHook::~ScopedBoxHook() { HookFor(box_) = std::move(previous_); }
+
+QString AskFileName(const TFileQuestion& question) {
+  if (const FileDialogHook& hook = FileHook()) return hook(question);
+  if (const FileDialogHook& presenter = FilePresenter()) return presenter(question);
+  return QString();
+}
+
+void SetFileDialogPresenter(FileDialogHook presenter) { FilePresenter() = std::move(presenter); }
+
+ScopedFileDialogHook::ScopedFileDialogHook(FileDialogHook hook)
+    : previous_(std::exchange(FileHook(), std::move(hook))) {}
+
+ScopedFileDialogHook::~ScopedFileDialogHook() { FileHook() = std::move(previous_); }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
-// Modal boxes of the application, behind a seam.
+// Modal boxes and file dialogs of the application, behind a seam.
 //
 // Library units (combo/, lib/) are plain C++ and reach the user only through these functions.
 // The widgets layer presents the real boxes once the application object exists; until then, and
 // without it, the text goes to standard error. Tests install a hook that records the text instead
-// of showing a box that someone must click away.
+// of showing a box that someone must click away, and one that answers a file dialog.
+//
+// Texts are UTF-8.
 
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -21,12 +24,17 @@ void ShowMessage(const std::string& text);
 // The application's error box for an error that escaped an event handler.
 void ShowErrorBox(const std::string& text);
 
+// A modal warning box with an OK button: something the user asked for could not be done (a file
+// that could not be read or saved). Without a running application the text goes to standard
+// error.
+void ShowWarning(const std::string& text);
+
 // The message of the exception being handled: what() of a standard exception, `unknown` for
 // anything else thrown. Call only inside a catch handler.
 std::string CurrentErrorText(const std::string& unknown);
 
 // Which box a text is meant for.
-enum class TBox { Message, Error };
+enum class TBox { Message, Error, Warning };
 // Shows a box for real; set by the widgets layer. An empty presenter sends texts to standard error.
 using BoxPresenter = std::function<void(TBox box, const std::string& text)>;
 void SetBoxPresenter(BoxPresenter presenter);
@@ -43,6 +51,34 @@ class ScopedBoxHook {
  private:
   Box box_;
   BoxHook previous_;
+};
+
+// The desktop's file dialogs, modal over the active window.
+enum class TFileDialog { Open, Save };
+struct TFileQuestion {
+  TFileDialog Kind = TFileDialog::Open;
+  QString Title;
+  QString Path;    // the folder to start in, or for saving the suggested file
+  QString Filter;  // name filters as QFileDialog reads them, the first one offered first
+};
+// Answers a file dialog: the chosen file's path, or an empty text when the user cancels.
+using FileDialogHook = std::function<QString(const TFileQuestion& question)>;
+
+// Asks the user for a file. Without a presenter or a hook the answer is "cancelled".
+QString AskFileName(const TFileQuestion& question);
+// Shows file dialogs for real; set by the widgets layer.
+void SetFileDialogPresenter(FileDialogHook presenter);
+
+// Answers file dialogs by a hook for the lifetime of a scope, then puts the previous one back.
+class ScopedFileDialogHook {
+ public:
+  explicit ScopedFileDialogHook(FileDialogHook hook);
+  ~ScopedFileDialogHook();
+  ScopedFileDialogHook(const ScopedFileDialogHook&) = delete;
+  ScopedFileDialogHook& operator=(const ScopedFileDialogHook&) = delete;
+
+ private:
+  FileDialogHook previous_;
 };
 
 }  // namespace platform

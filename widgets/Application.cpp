@@ -1,5 +1,6 @@
 #include "widgets/Application.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 #include <iostream>
@@ -18,14 +19,28 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
       std::cerr << text << '\n';
       return;
     }
-    QMessageBox dialog(box == TBox::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                       QApplication::applicationDisplayName(), QString::fromLatin1(text),
+    const QMessageBox::Icon icon = box == TBox::Error     ? QMessageBox::Critical
+                                   : box == TBox::Warning ? QMessageBox::Warning
+                                                          : QMessageBox::NoIcon;
+    QMessageBox dialog(icon, QApplication::applicationDisplayName(), QString::fromStdString(text),
                        QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
   });
+  // Qt's static file dialogs are the desktop's own where its platform theme offers them.
+  SetFileDialogPresenter([](const TFileQuestion& question) {
+    QWidget* parent = QApplication::activeWindow();
+    return question.Kind == TFileDialog::Open
+               ? QFileDialog::getOpenFileName(parent, question.Title, question.Path,
+                                              question.Filter)
+               : QFileDialog::getSaveFileName(parent, question.Title, question.Path,
+                                              question.Filter);
+  });
 }
 
-TApplication::~TApplication() { SetBoxPresenter(nullptr); }
+TApplication::~TApplication() {
+  SetBoxPresenter(nullptr);
+  SetFileDialogPresenter(nullptr);
+}
 
 namespace {
 void ReportCurrentError() { ShowErrorBox(CurrentErrorText("An unknown error occurred.")); }

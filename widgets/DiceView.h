@@ -1,0 +1,74 @@
+#pragma once
+// A picture of four dice: each die drawn as the net of a cube with its six letters on the faces,
+// and beside the nets a table that gives, for every word, the letter each die shows for it.
+//
+// The view draws with the widget's font and palette, so it follows the desktop's font, a light
+// or dark colour scheme and the screen's scale. A screen reader finds each die as a child named
+// "Die 1" to "Die 4" with its letters as description, the whole as the view's description
+// ("Die 1: A H J T W Z; Die 2: ..."), and the table as a table.
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class QTableWidget;
+
+namespace platform {
+
+class TDieNet;
+
+class TDiceView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int DieCount = 4;
+  static constexpr int FaceCount = 6;
+  using TDice = std::array<std::string, DieCount>;
+
+  explicit TDiceView(QWidget* parent);
+
+  // Shows `dice`, each die's letters in alphabetical order, and for each of `words` a table row
+  // with the letter of the word that each die shows (empty where the die shows none).
+  void SetDice(const TDice& dice, const std::vector<std::string>& words);
+  // Shows blank dice and an empty table.
+  void Clear();
+
+  // The dice shown, each die's letters in alphabetical order; all empty after Clear().
+  const TDice& Dice() const { return dice_; }
+  QTableWidget* Table() const { return table_; }
+  TDieNet* Net(int die) const { return nets_.at(static_cast<std::size_t>(die)); }
+
+ private:
+  TDice dice_;
+  std::array<TDieNet*, DieCount> nets_{};
+  QTableWidget* table_ = nullptr;
+};
+
+// One die as the net of a cube: a row of four faces with one face above and one below its
+// second face, a letter on each face, the die's name above.
+class TDieNet final : public QWidget {
+  Q_OBJECT
+
+ public:
+  TDieNet(QWidget* parent, int number);
+  // The six letters, alphabetical, or empty for a blank die.
+  void SetLetters(const std::string& letters);
+  const std::string& Letters() const { return letters_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QFont LetterFont() const;
+  int FaceSize() const;
+
+  QString name_;
+  std::string letters_;
+};
+
+}  // namespace platform

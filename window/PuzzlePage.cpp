@@ -1,0 +1,255 @@
+#include "window/PuzzlePage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "solver/SolutionCount.h"
+#include "widgets/Application.h"
+#include "window/U_Quillor2.h"
+
+namespace U_Quillor2 {
+namespace {
+
+// A check text longer than this names a "word" that is no word (a paste of junk without
+// separators); the label shows its start.
+constexpr qsizetype LongestShownCheck = 160;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = Named(new QPushButton(caption, parent), name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
+
+}  // namespace
+
+TPuzzlePage* TPuzzlePage::AddTo(TForm1& form, const QSize& designSize) {
+  auto* page = new TPuzzlePage(form);
+  form.PageControl1->AddScrollingPage(page, tr("  Your Puzzle"), designSize);
+  return page;
+}
+
+TPuzzlePage::TPuzzlePage(TForm1& form) : form_(form), folder_(QDir::homePath()) {
+  setObjectName(QStringLiteral("TabSheet3"));
+  checkTimer_.setSingleShot(true);
+  checkTimer_.setInterval(0);
+  CreateControls();
+  WireHandlers();
+  ReplaceMemoText(QString::fromStdString(PuzzleText(form_.PuzzleInUse())));
+  PuzzleMemo->document()->clearUndoRedoStacks();
+  RefreshCheck();
+}
+
+// Three columns: the words with their check on the left, the buttons in the middle, the dice
+// on the right. Created in tab order.
+void TPuzzlePage::CreateControls() {
+  auto* wordsHeading = MakeLabel(this, "PuzzleWordsLabel", tr("Puzzle &words"));
+  wordsHeading->setTextFormat(Qt::AutoText);  // the mnemonic underlines its letter
+  auto* format = MakeLabel(this, "PuzzleFormatLabel",
+                           tr("Four-letter words, each of four different letters A to Z, "
+                              "together using 24 letters. Separate them by blanks, commas, "
+                              "semicolons or line breaks; # starts a comment."));
+  PuzzleMemo = Named(new platform::TMemo(this), "PuzzleMemo");
+  PuzzleMemo->setAccessibleName(tr("Puzzle words"));
+  PuzzleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  PuzzleMemo->SetWordWrap(true);
+  wordsHeading->setBuddy(PuzzleMemo);
+  PuzzleCheckLabel = MakeLabel(this, "PuzzleCheckLabel", QString());
+
+  UsePuzzleBtn = MakeButton(this, "UsePuzzleBtn", tr("Use These Words"));
+  BuiltInBtn = MakeButton(this, "BuiltInBtn", tr("Built-in Words"));
+  OpenPuzzleBtn = MakeButton(this, "OpenPuzzleBtn", tr("Open..."));
+  SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("Save..."));
+  CountBtn = MakeButton(this, "CountBtn", tr("Count Solutions"));
+  CountLabel = MakeLabel(this, "CountLabel", QString());
+  DiceView = Named(new platform::TDiceView(this), "DiceView");
+
+  auto* words = new QVBoxLayout;
+  words->addWidget(wordsHeading);
+  words->addWidget(format);
+  words->addWidget(PuzzleMemo, 1);
+  words->addWidget(PuzzleCheckLabel);
+
+  auto* buttons = new QVBoxLayout;
+  const int gap = fontMetrics().height();
+  for (QWidget* control : {static_cast<QWidget*>(UsePuzzleBtn), static_cast<QWidget*>(BuiltInBtn)})
+    buttons->addWidget(control);
+  buttons->addSpacing(gap);
+  buttons->addWidget(OpenPuzzleBtn);
+  buttons->addWidget(SavePuzzleBtn);
+  buttons->addSpacing(gap);
+  buttons->addWidget(CountBtn);
+  buttons->addWidget(CountLabel);
+  buttons->addStretch(1);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(gap, gap, gap, gap);
+  columns->setSpacing(gap);
+  columns->addLayout(words, 3);
+  columns->addLayout(buttons, 0);
+  columns->addWidget(DiceView, 5);
+}
+
+void TPuzzlePage::WireHandlers() {
+  const auto wire = [this](QPushButton* button, void (TPuzzlePage::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
+  };
+  wire(UsePuzzleBtn, &TPuzzlePage::UsePuzzleBtnClick);
+  wire(BuiltInBtn, &TPuzzlePage::BuiltInBtnClick);
+  wire(OpenPuzzleBtn, &TPuzzlePage::OpenPuzzleBtnClick);
+  wire(SavePuzzleBtn, &TPuzzlePage::SavePuzzleBtnClick);
+  wire(CountBtn, &TPuzzlePage::CountBtnClick);
+  // One check for all the changes that one event makes (a paste, an undo, a held-down key's
+  // burst), run once they have arrived.
+  connect(PuzzleMemo, &QPlainTextEdit::textChanged, this, [this] { PuzzleMemoChange(); });
+  connect(&checkTimer_, &QTimer::timeout, this,
+          [this] { platform::RunGuarded([this] { RefreshCheck(); }); });
+}
+
+void TPuzzlePage::PuzzleMemoChange() {
+  checkDue_ = true;
+  ForgetCount();
+  checkTimer_.start();
+}
+
+const TPuzzleCheck& TPuzzlePage::MemoCheck() {
+  if (checkDue_) {
+    check_ = CheckPuzzle(PuzzleMemo->toPlainText().toStdString());
+    checkDue_ = false;
+  }
+  return check_;
+}
+
+void TPuzzlePage::RefreshCheck() {
+  checkTimer_.stop();
+  const TPuzzleCheck& check = MemoCheck();
+  QString shown = QString::fromStdString(check.Text);
+  if (shown.size() > LongestShownCheck) shown = shown.left(LongestShownCheck - 1) + QChar(0x2026);
+  PuzzleCheckLabel->setText(shown);
+  UsePuzzleBtn->setEnabled(check.Usable);
+  CountBtn->setEnabled(check.Usable);
+  SavePuzzleBtn->setEnabled(check.Usable);
+}
+
+void TPuzzlePage::ForgetCount() {
+  if (CountLabel->text().isEmpty() && DiceView->Dice()[0].empty()) return;
+  CountLabel->clear();
+  DiceView->Clear();
+}
+
+void TPuzzlePage::ReplaceMemoText(const QString& text) {
+  QString lines = text;
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QTextCursor cursor(PuzzleMemo->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(lines);
+  PuzzleMemo->moveCursor(QTextCursor::Start);
+}
+
+void TPuzzlePage::UsePuzzleBtnClick() {
+  const TPuzzleCheck& check = MemoCheck();
+  if (!check.Usable) return;
+  form_.UsePuzzle(check.Puzzle);
+  form_.PageControl1->setCurrentWidget(form_.TabSheet2);
+}
+
+void TPuzzlePage::BuiltInBtnClick() {
+  form_.UsePuzzle(BuiltInPuzzle());
+  ReplaceMemoText(QString::fromStdString(PuzzleText(BuiltInPuzzle())));
+  RefreshCheck();
+}
+
+QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
+  const platform::TTextFileRead file = platform::ReadTextFile(path);
+  if (!file.Ok) return file.Problem;
+  const TPuzzleCheck check = CheckPuzzle(file.Text.toStdString());
+  if (!check.Usable) {
+    return tr("\"%1\" holds no usable puzzle: %2")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(check.Text));
+  }
+  folder_ = QFileInfo(path).absolutePath();
+  ReplaceMemoText(file.Text);
+  RefreshCheck();
+  return QString();
+}
+
+QString TPuzzlePage::OpenAtStart(const QString& path) {
+  QString problem = OpenPuzzleFile(path);
+  if (!problem.isEmpty()) return problem;
+  form_.UsePuzzle(MemoCheck().Puzzle);
+  form_.PageControl1->setCurrentWidget(this);
+  return problem;
+}
+
+void TPuzzlePage::OpenPuzzleBtnClick() {
+  const QString path = platform::AskFileName(
+      {platform::TFileDialog::Open, tr("Open Puzzle"), folder_, FileFilter()});
+  if (path.isEmpty()) return;
+  const QString problem = OpenPuzzleFile(path);
+  if (!problem.isEmpty()) platform::ShowWarning(problem.toStdString());
+}
+
+void TPuzzlePage::SavePuzzleBtnClick() {
+  const TPuzzleCheck& check = MemoCheck();
+  if (!check.Usable) return;
+  const QString text = QString::fromStdString(PuzzleText(check.Puzzle));
+  const QString path =
+      platform::AskFileName({platform::TFileDialog::Save, tr("Save Puzzle"),
+                             QDir(folder_).filePath(tr("puzzle.txt")), FileFilter()});
+  if (path.isEmpty()) return;
+  const QString problem = platform::WriteTextFile(path, text);
+  if (!problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  folder_ = QFileInfo(path).absolutePath();
+}
+
+void TPuzzlePage::CountBtnClick() {
+  const TPuzzleCheck& check = MemoCheck();
+  if (!check.Usable) return;
+  platform::TWaitCursor wait;
+  const std::uint64_t count = CountSolutions(check.Puzzle);
+  if (count == 0) {
+    CountLabel->setText(tr("No solution"));
+  } else if (count == 1) {
+    CountLabel->setText(tr("Exactly one solution"));
+  } else if (count <= INT_MAX) {
+    CountLabel->setText(tr("%Ln solutions", nullptr, static_cast<int>(count)));
+  } else {
+    CountLabel->setText(tr("%1 solutions").arg(QLocale().toString(qulonglong{count})));
+  }
+  const auto dice = count > 0 ? FirstListedDice(check.Puzzle) : std::nullopt;
+  if (dice) {
+    DiceView->SetDice(*dice, check.Puzzle.Words);
+  } else {
+    DiceView->Clear();
+  }
+}
+
+}  // namespace U_Quillor2
+
+#include "PuzzlePage.moc"
