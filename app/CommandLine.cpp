@@ -2,7 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <ostream>
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string_view>
 
 namespace Quillor2 {
 namespace {
@@ -30,16 +33,22 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
       CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words."),
       CommandLineTexts::tr("[FILE]"));
 
-  QString problem;
-  if (!parser.parse(arguments)) {
-    problem = parser.errorText();
-  } else if (parser.isSet(help)) {
+  const bool parsed = parser.parse(arguments);
+  // Qt's own options are the application object's to list; Qt prints them with ours and ends
+  // the program, before any unit has started.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  if (parser.isSet(help)) {
     Print(out, parser.helpText());
     return {0, {}};
-  } else if (parser.isSet(version)) {
+  }
+  if (parser.isSet(version)) {
     Print(out, QCoreApplication::applicationName() + QLatin1Char(' ') +
                    QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     return {0, {}};
+  }
+  QString problem;
+  if (!parsed) {
+    problem = parser.errorText();
   } else if (parser.positionalArguments().size() > 1) {
     problem = CommandLineTexts::tr("Give at most one puzzle file.");
   }
@@ -51,6 +60,17 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
     return {1, {}};
   }
   return {std::nullopt, parser.positionalArguments().value(0)};
+}
+
+std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
+  static const std::array<std::string_view, 5> asks = {"-h", "--help", "-?", "-v", "--version"};
+  bool asked = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--" && !asked; ++i) {
+    asked = std::find(asks.begin(), asks.end(), std::string_view(argv[i])) != asks.end();
+  }
+  if (!asked) return std::nullopt;
+  const QCoreApplication core(argc, argv);
+  return ReadCommandLine(QCoreApplication::arguments(), std::cout, std::cerr).ExitCode.value_or(0);
 }
 
 }  // namespace Quillor2

@@ -17,8 +17,15 @@ struct TCommandLine {
 };
 
 // Reads `arguments` (the program's name first, as QCoreApplication::arguments() gives them).
-// Help and version go to `out`, a usage error with a pointer to --help to `err`. Needs the
-// application's name and version set.
+// Help and version go to `out`, a usage error with a pointer to --help to `err`. --help and
+// --version are answered whatever else the line holds. --help-all, which lists Qt's options
+// too, is printed by Qt itself, which then ends the process. Needs the application's name and
+// version set.
 TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+// When the command line asks for the help or the version (-h, --help, -?, -v, --version before
+// any "--"), prints it to standard output with a core application alone, so it needs no
+// display, and returns the exit code 0; otherwise returns nothing and creates nothing.
+std::optional<int> AnswerHelpOrVersion(int& argc, char** argv);
 
 }  // namespace Quillor2

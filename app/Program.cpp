@@ -1,13 +1,16 @@
 #include "app/Program.h"
 
+#include <QTimer>
 #include <iostream>
 
 #include "platform/Dialogs.h"
+#include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
 namespace Quillor2 {
 
-int RunProgram(platform::TApplication& application, std::span<const TUnit> units) {
+int RunProgram(platform::TApplication& application, std::span<const TUnit> units,
+               const QString& puzzleFile) {
   TUnitRunner runner(units);
   const std::optional<std::string> failure = runner.TryStartUp();
   if (failure) {
@@ -19,8 +22,15 @@ int RunProgram(platform::TApplication& application, std::span<const TUnit> units
   {
     U_Quillor2::TForm1 form;
     U_Quillor2::Form1 = &form;
+    const QString problem =
+        puzzleFile.isEmpty() ? QString() : form.TabSheet3->OpenAtStart(puzzleFile);
+    if (!problem.isEmpty()) std::cerr << problem.toLocal8Bit().toStdString() << std::endl;
     form.show();
     form.activateWindow();
+    // The box comes once the event loop runs, over the window it concerns.
+    if (!problem.isEmpty()) {
+      QTimer::singleShot(0, &form, [problem] { platform::ShowWarning(problem.toStdString()); });
+    }
     application.exec();
     U_Quillor2::Form1 = nullptr;
   }

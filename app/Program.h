@@ -1,6 +1,7 @@
 #pragma once
 // The main block: unit start-up, the main window and the event loop, shutdown.
 
+#include <QString>
 #include <span>
 
 #include "app/UnitTable.h"
@@ -12,6 +13,11 @@ namespace Quillor2 {
 // runs the event loop until the window is closed, destroys the window and shuts the units down
 // in reverse. Returns 0. When a start-up section fails, the units started so far shut down,
 // the error goes to the error box and standard error, no window is created, and it returns 1.
-int RunProgram(platform::TApplication& application, std::span<const TUnit> units);
+//
+// With a `puzzleFile`, the window opens it as "Open..." does, puts it in use and shows the page
+// "  Your Puzzle" in front. A file that cannot be used is reported in one line on standard error
+// and in a warning box over the shown window; the program goes on with the built-in puzzle.
+int RunProgram(platform::TApplication& application, std::span<const TUnit> units,
+               const QString& puzzleFile = QString());
 
 }  // namespace Quillor2

@@ -3,7 +3,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "widgets/Fonts.h"
@@ -11,10 +13,16 @@
 int main(int argc, char** argv) {
   // The platform first: the application object, its names, icon and fonts. RunProgram then
   // starts the units in order and builds the window, all on this one thread.
-  platform::TApplication application(argc, argv);
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
   QApplication::setDesktopFileName(QUILLOR_APP_ID);
+  if (const std::optional<int> answered = Quillor2::AnswerHelpOrVersion(argc, argv)) {
+    return *answered;
+  }
+  platform::TApplication application(argc, argv);
+  const Quillor2::TCommandLine commandLine =
+      Quillor2::ReadCommandLine(QApplication::arguments(), std::cout, std::cerr);
+  if (commandLine.ExitCode) return *commandLine.ExitCode;
   // The window icon in the sizes of title bars and task switchers. The large size is left to
   // the desktop, which finds it in the installed icon theme through the desktop file; sent
   // with every window, it is a quarter of a megabyte. The icons are PNG files: read as such,
@@ -28,5 +36,5 @@ int main(int argc, char** argv) {
   }
   QApplication::setWindowIcon(icon);
   platform::InstallFontFallbacks();
-  return Quillor2::RunProgram(application, Quillor2::ProgramUnits());
+  return Quillor2::RunProgram(application, Quillor2::ProgramUnits(), commandLine.PuzzleFile);
 }

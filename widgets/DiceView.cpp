@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -117,8 +118,26 @@ TDiceView::TDiceView(QWidget* parent) : QWidget(parent) {
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  layout->addWidget(table_, 1);
+  table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  layout->addWidget(table_);
+  layout->addStretch(1);
   Clear();
+}
+
+// The table is as wide as its headings and letters, with room for its scroll bar, so it never
+// scrolls sideways.
+void TDiceView::FitTable() {
+  table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  const int headerWidth = table_->verticalHeader()->sizeHint().width();
+  table_->setFixedWidth(2 * table_->frameWidth() + headerWidth +
+                        table_->horizontalHeader()->length() +
+                        table_->verticalScrollBar()->sizeHint().width());
+}
+
+void TDiceView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitTable();
+  QWidget::changeEvent(event);
 }
 
 void TDiceView::SetDice(const TDice& dice, const std::vector<std::string>& words) {
@@ -150,6 +169,7 @@ void TDiceView::SetDice(const TDice& dice, const std::vector<std::string>& words
     }
   }
   table_->setUpdatesEnabled(true);
+  FitTable();
 }
 
 void TDiceView::Clear() {
@@ -157,6 +177,7 @@ void TDiceView::Clear() {
   for (TDieNet* net : nets_) net->SetLetters({});
   setAccessibleDescription(QString());
   table_->setRowCount(0);
+  FitTable();
 }
 
 }  // namespace platform

@@ -39,7 +39,12 @@ class TDiceView final : public QWidget {
   QTableWidget* Table() const { return table_; }
   TDieNet* Net(int die) const { return nets_.at(static_cast<std::size_t>(die)); }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitTable();
+
   TDice dice_;
   std::array<TDieNet*, DieCount> nets_{};
   QTableWidget* table_ = nullptr;

@@ -17,10 +17,6 @@
 namespace U_Quillor2 {
 namespace {
 
-// A check text longer than this names a "word" that is no word (a paste of junk without
-// separators); the label shows its start.
-constexpr qsizetype LongestShownCheck = 160;
-
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -38,6 +34,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
+}
+
+// "No solution", "Exactly one solution", or the count with its digits grouped as the locale
+// groups them: "7,962,624 solutions".
+QString CountText(std::uint64_t count) {
+  if (count == 0) return TPuzzlePage::tr("No solution");
+  if (count == 1) return TPuzzlePage::tr("Exactly one solution");
+  // Translations see the count for their plural forms where it fits the int they take; no
+  // legal puzzle comes near that.
+  if (count <= INT_MAX) return TPuzzlePage::tr("%Ln solutions", nullptr, static_cast<int>(count));
+  return TPuzzlePage::tr("%1 solutions").arg(QLocale().toString(qulonglong{count}));
 }
 
 QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
@@ -91,10 +98,19 @@ void TPuzzlePage::CreateControls() {
   words->addWidget(PuzzleMemo, 1);
   words->addWidget(PuzzleCheckLabel);
 
+  // The column of buttons keeps one width, whatever the count says.
   auto* buttons = new QVBoxLayout;
   const int gap = fontMetrics().height();
-  for (QWidget* control : {static_cast<QWidget*>(UsePuzzleBtn), static_cast<QWidget*>(BuiltInBtn)})
-    buttons->addWidget(control);
+  int columnWidth = 0;
+  for (const QString& count : {CountText(0), CountText(1), CountText(7'962'624)})
+    columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(count));
+  for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn})
+    columnWidth = std::max(columnWidth, button->sizeHint().width());
+  for (QWidget* control : std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn,
+                                                          SavePuzzleBtn, CountBtn, CountLabel})
+    control->setFixedWidth(columnWidth);
+  buttons->addWidget(UsePuzzleBtn);
+  buttons->addWidget(BuiltInBtn);
   buttons->addSpacing(gap);
   buttons->addWidget(OpenPuzzleBtn);
   buttons->addWidget(SavePuzzleBtn);
@@ -145,9 +161,7 @@ const TPuzzleCheck& TPuzzlePage::MemoCheck() {
 void TPuzzlePage::RefreshCheck() {
   checkTimer_.stop();
   const TPuzzleCheck& check = MemoCheck();
-  QString shown = QString::fromStdString(check.Text);
-  if (shown.size() > LongestShownCheck) shown = shown.left(LongestShownCheck - 1) + QChar(0x2026);
-  PuzzleCheckLabel->setText(shown);
+  PuzzleCheckLabel->setText(QString::fromStdString(check.Text));
   UsePuzzleBtn->setEnabled(check.Usable);
   CountBtn->setEnabled(check.Usable);
   SavePuzzleBtn->setEnabled(check.Usable);
@@ -173,7 +187,7 @@ void TPuzzlePage::UsePuzzleBtnClick() {
   const TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
   form_.UsePuzzle(check.Puzzle);
-  form_.PageControl1->setCurrentWidget(form_.TabSheet2);
+  form_.PageControl1->SetCurrentPage(form_.TabSheet2);
 }
 
 void TPuzzlePage::BuiltInBtnClick() {
@@ -200,7 +214,7 @@ QString TPuzzlePage::OpenAtStart(const QString& path) {
   QString problem = OpenPuzzleFile(path);
   if (!problem.isEmpty()) return problem;
   form_.UsePuzzle(MemoCheck().Puzzle);
-  form_.PageControl1->setCurrentWidget(this);
+  form_.PageControl1->SetCurrentPage(this);
   return problem;
 }
 
@@ -233,15 +247,7 @@ void TPuzzlePage::CountBtnClick() {
   if (!check.Usable) return;
   platform::TWaitCursor wait;
   const std::uint64_t count = CountSolutions(check.Puzzle);
-  if (count == 0) {
-    CountLabel->setText(tr("No solution"));
-  } else if (count == 1) {
-    CountLabel->setText(tr("Exactly one solution"));
-  } else if (count <= INT_MAX) {
-    CountLabel->setText(tr("%Ln solutions", nullptr, static_cast<int>(count)));
-  } else {
-    CountLabel->setText(tr("%1 solutions").arg(QLocale().toString(qulonglong{count})));
-  }
+  CountLabel->setText(CountText(count));
   const auto dice = count > 0 ? FirstListedDice(check.Puzzle) : std::nullopt;
   if (dice) {
     DiceView->SetDice(*dice, check.Puzzle.Words);
@@ -251,5 +257,3 @@ void TPuzzlePage::CountBtnClick() {
 }
 
 }  // namespace U_Quillor2
-
-#include "PuzzlePage.moc"

@@ -20,6 +20,7 @@
 #include "widgets/Placement.h"
 #include "widgets/StepInputLock.h"
 #include "window/IntroductionText.h"
+#include "window/PuzzlePage.h"
 
 namespace U_Quillor2 {
 
@@ -218,6 +219,8 @@ void TForm1::CreateControls() {
   Memo1 = Placed(new platform::TMemo(page), "Memo1", 952, 463, 249, 161);
   Memo1->setAccessibleName("Timing");
   Memo1->SetWordWrap(true);
+
+  TabSheet3 = TPuzzlePage::AddTo(*this, QSize(PageWidth, PageHeight));
 
   PageControl1->SetCurrentPage(TabSheet1);
 }

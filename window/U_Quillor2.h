@@ -20,6 +20,8 @@
 
 namespace U_Quillor2 {
 
+class TPuzzlePage;
+
 class TForm1 final : public platform::TForm {
   Q_OBJECT
 
@@ -70,6 +72,7 @@ class TForm1 final : public platform::TForm {
   QPushButton* PruneBtn = nullptr;
   platform::TComboBox* ComboBox1 = nullptr;
   platform::TMemo* Memo1 = nullptr;
+  TPuzzlePage* TabSheet3 = nullptr;  // page "  Your Puzzle"
 
  protected:
   void DoShow() override;
