@@ -51,10 +51,19 @@ QString WriteTextFile(const QString& path, const QString& text) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return cannotSave.arg(Shown(path), file.errorString());
   const QByteArray bytes = text.toUtf8();
-  // A failed write or commit removes the temporary file; the old file is never touched.
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    return cannotSave.arg(Shown(path), file.errorString());
+  // A write that the file system cuts short (a full disk, a file-size limit) after taking part
+  // of it is not reported by Qt, whose commit would then put a truncated file in place of the
+  // old one; so the written size is checked first. A failed write or commit removes the
+  // temporary file; the old file is never touched.
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    const QString reason =
+        file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : TextFileTexts::tr("only part of it could be written; the disk may be full");
+    file.cancelWriting();
+    return cannotSave.arg(Shown(path), reason);
   }
+  if (!file.commit()) return cannotSave.arg(Shown(path), file.errorString());
   return QString();
 }
 

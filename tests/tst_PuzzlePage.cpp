@@ -1,0 +1,427 @@
+// The page "  Your Puzzle" on the offscreen platform: the live check, putting a puzzle in use,
+// the built-in words, opening and saving through the file-dialog seam, what a failed open or
+// save leaves, the start with a file, and the dice drawn for a count.
+
+#include <sys/resource.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "combo/UcomboV2.h"
+#include "platform/Dialogs.h"
+#include "solver/Puzzle.h"
+#include "tests/BoxRecorder.h"
+#include "tests/OffscreenScreen.h"
+#include "tests/TestHelpers.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "window/PuzzlePage.h"
+#include "window/U_Quillor2.h"
+
+using U_Quillor2::TForm1;
+using U_Quillor2::TPuzzlePage;
+
+namespace {
+
+const char* const SixDisjointWords =
+    "ABCD EFGH, IJKL; MNOP\nqrst  # lower case is read as upper\nUVWX\n";
+const std::vector<std::string> SixDisjoint = {"ABCD", "EFGH", "IJKL", "MNOP", "QRST", "UVWX"};
+// The built-in words and one more whose H and A stand on one die there: no dice throw them all.
+const char* const NoSolutionWords =
+    "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO HACK";
+
+std::unique_ptr<TForm1> ShownForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
+  form->PageControl1->SetCurrentPage(form->TabSheet3);
+  return form;
+}
+
+// Types `text` into the memo in place of what it holds, as a person does, and lets the check
+// that follows the typing run.
+void Retype(TPuzzlePage& page, const QString& text) {
+  page.PuzzleMemo->setFocus();
+  page.PuzzleMemo->selectAll();
+  QTest::keyClick(page.PuzzleMemo, Qt::Key_Delete);
+  const QStringList lines = text.split(u'\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) QTest::keyClick(page.PuzzleMemo, Qt::Key_Return);
+    QTest::keyClicks(page.PuzzleMemo, lines[i]);
+  }
+  QCoreApplication::processEvents();
+}
+
+QString Memo(const TPuzzlePage& page) { return page.PuzzleMemo->toPlainText(); }
+
+std::vector<std::string> InUse(const TForm1& form) { return form.PuzzleInUse().Words; }
+
+std::vector<std::string> BuiltIn() { return U_Quillor2::BuiltInPuzzle().Words; }
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Answers every file dialog with `path`, noting what was asked.
+struct FileDialogAnswer {
+  explicit FileDialogAnswer(const QString& path)
+      : hook([this, path](const platform::TFileQuestion& question) {
+          asked.push_back(question);
+          return path;
+        }) {}
+  std::vector<platform::TFileQuestion> asked;
+  platform::ScopedFileDialogHook hook;
+};
+
+}  // namespace
+
+class TestPuzzlePage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The page is the third, after the solver; it opens holding the puzzle in use, checked.
+  void pageAndControls() {
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    QCOMPARE(form->PageControl1->IndexOfPage(&page), 2);
+    QCOMPARE(form->PageControl1->tabText(2), QString("  Your Puzzle"));
+    const std::pair<QWidget*, const char*> named[] = {{page.PuzzleMemo, "PuzzleMemo"},
+                                                      {page.PuzzleCheckLabel, "PuzzleCheckLabel"},
+                                                      {page.UsePuzzleBtn, "UsePuzzleBtn"},
+                                                      {page.BuiltInBtn, "BuiltInBtn"},
+                                                      {page.OpenPuzzleBtn, "OpenPuzzleBtn"},
+                                                      {page.SavePuzzleBtn, "SavePuzzleBtn"},
+                                                      {page.CountBtn, "CountBtn"},
+                                                      {page.CountLabel, "CountLabel"},
+                                                      {page.DiceView, "DiceView"}};
+    for (const auto& [control, name] : named) {
+      QCOMPARE(control->objectName(), QString(name));
+      QCOMPARE(page.findChild<QWidget*>(name), control);
+    }
+    QCOMPARE(page.UsePuzzleBtn->text(), QString("Use These Words"));
+    QCOMPARE(page.BuiltInBtn->text(), QString("Built-in Words"));
+    QCOMPARE(page.OpenPuzzleBtn->text(), QString("Open..."));
+    QCOMPARE(page.SavePuzzleBtn->text(), QString("Save..."));
+    QCOMPARE(page.CountBtn->text(), QString("Count Solutions"));
+    QCOMPARE(page.PuzzleMemo->accessibleName(), QString("Puzzle words"));
+    QCOMPARE(Memo(page).toStdString(), U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()));
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));
+    QVERIFY(page.UsePuzzleBtn->isEnabled());
+    // Every control of the page lies inside the page at the window's design size.
+    for (const auto& [control, name] : named) {
+      QVERIFY2(page.rect().contains(control->geometry()), name);
+    }
+  }
+
+  // The check follows the typing; "Use These Words" is on only while it passes, and puts the
+  // words in use with the solver page in front, as it is after start.
+  void theCheckFollowsTypingAndUsePutsTheWordsInUse() {
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, "ABCD EFGH IJKL MNOP QRST UVW");
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("UVW: a word needs four letters"));
+    QVERIFY(!page.UsePuzzleBtn->isEnabled());
+    QVERIFY(!page.CountBtn->isEnabled());
+    QVERIFY(!page.SavePuzzleBtn->isEnabled());
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_X);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("6 words, 24 letters"));
+    QVERIFY(page.UsePuzzleBtn->isEnabled());
+    QCOMPARE(InUse(*form), BuiltIn());  // typing alone changes nothing in use
+
+    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(InUse(*form), SixDisjoint);
+    QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet2);
+    QCOMPARE(Lines(form->WordListBox), SixDisjoint);
+    QCOMPARE(form->ComboBox1->count(), 6);
+    QCOMPARE(form->ComboBox1->currentIndex(), -1);
+    QVERIFY(!form->ComboBtn->isEnabled());
+  }
+
+  // "Built-in Words" puts the built-in table in use and back into the memo, as one step that
+  // Undo takes back in the memo.
+  void builtInWordsComeBack() {
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, SixDisjointWords);
+    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(InUse(*form), SixDisjoint);
+    form->PageControl1->SetCurrentPage(&page);
+    Retype(page, "FOOD");
+    QTest::mouseClick(page.BuiltInBtn, Qt::LeftButton);
+    QCOMPARE(InUse(*form), BuiltIn());
+    QCOMPARE(Lines(form->WordListBox), BuiltIn());
+    QCOMPARE(Memo(page).toStdString(), U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()));
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));
+    QCOMPARE(form->PageControl1->CurrentPage(), &page);
+    page.PuzzleMemo->undo();
+    QCOMPARE(Memo(page), QString("FOOD"));
+  }
+
+  // Save writes the memo's words one a line as UTF-8; Open reads a file as written by hand
+  // (comments, CR LF, a byte-order mark) into the memo, and changes nothing in use.
+  void saveAndOpenRoundTrip() {
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("six.txt");
+    Retype(page, SixDisjointWords);
+    {
+      const FileDialogAnswer answer(path);
+      QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+      QCOMPARE(answer.asked.size(), std::size_t{1});
+      QCOMPARE(answer.asked[0].Kind, platform::TFileDialog::Save);
+      QVERIFY(answer.asked[0].Filter.startsWith("Text files (*.txt)"));
+    }
+    QCOMPARE(FileBytes(path), QByteArray("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+
+    Retype(page, "QUIZ");
+    {
+      const FileDialogAnswer answer(path);
+      QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+      QCOMPARE(answer.asked.at(0).Kind, platform::TFileDialog::Open);
+      QCOMPARE(answer.asked.at(0).Path, folder.path());  // the folder of the last save
+    }
+    QCOMPARE(Memo(page), QString("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("6 words, 24 letters"));
+    QCOMPARE(InUse(*form), BuiltIn());
+
+    const QString byHand = folder.filePath("by hand.txt");
+    WriteFile(byHand, "\xEF\xBB\xBF# Sechs W\xC3\xB6rter\r\nabcd efgh\r\nijkl mnop qrst uvwx\r\n");
+    {
+      const FileDialogAnswer answer(byHand);
+      QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    }
+    QCOMPARE(Memo(page),
+             QString::fromUtf8("# Sechs W\xC3\xB6rter\nabcd efgh\nijkl mnop qrst uvwx\n"));
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("6 words, 24 letters"));
+
+    // Cancelling either dialog does nothing.
+    const FileDialogAnswer cancel{QString()};
+    BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(cancel.asked.size(), std::size_t{2});
+    QVERIFY(warnings.texts.empty());
+    QCOMPARE(FileBytes(path), QByteArray("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+  }
+
+  // A file that cannot be used is reported in a warning box that names it and says why; the
+  // memo and the puzzle in use keep what they had.
+  void aFailedOpenLeavesEverythingAsItWas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // nothing is written for "(none)"
+    QTest::addColumn<QString>("why");
+    QTest::addRow("missing") << "missing.txt" << QByteArray("(none)")
+                             << "could not be read: No such file or directory.";
+    QTest::addRow("a folder") << "" << QByteArray("(none)") << "could not be read: it is a folder.";
+    QTest::addRow("over 1 MiB") << "big.txt" << QByteArray(1024 * 1024 + 1, 'A')
+                                << "is larger than 1 MiB, too large for a word list.";
+    QTest::addRow("exactly 1 MiB of no puzzle")
+        << "mib.txt" << QByteArray(1024 * 1024, 'A')
+        << "holds no usable puzzle: AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...: a word needs "
+           "four letters";
+    QTest::addRow("Latin-1, not UTF-8")
+        << "latin1.txt" << QByteArray("BITE BREW\nF\xDCR\n") << "is not UTF-8 text.";
+    QTest::addRow("a NUL byte") << "nul.txt" << QByteArray("BITE\0BREW", 9) << "is not UTF-8 text.";
+    QTest::addRow("a letter twice") << "food.txt" << QByteArray("FOOD\n")
+                                    << "holds no usable puzzle: FOOD: a letter appears twice";
+    QTest::addRow("empty") << "empty.txt" << QByteArray() << "holds no usable puzzle: No words";
+  }
+  void aFailedOpenLeavesEverythingAsItWas() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, SixDisjointWords);
+    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
+    form->PageControl1->SetCurrentPage(&page);
+    Retype(page, "TILE TREK # half done");
+    QTemporaryDir folder;
+    const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);
+    if (bytes != "(none)") WriteFile(path, bytes);
+
+    const FileDialogAnswer answer(path);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(warnings.texts[0]), "\"" + path + "\" " + why);
+    QCOMPARE(Memo(page), QString("TILE TREK # half done"));
+    QCOMPARE(page.PuzzleCheckLabel->text(), QString("The words use 6 letters; four dice need 24"));
+    QCOMPARE(InUse(*form), SixDisjoint);
+    QCOMPARE(Lines(form->WordListBox), SixDisjoint);
+  }
+
+  // A failed save says so, and a file that was there before stays whole: a missing folder, and
+  // a write cut short as on a full disk (a file-size limit, which holds for root too).
+  void aFailedSaveLeavesTheOldFileWhole_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("folder missing") << false << "could not be saved: ";
+    QTest::addRow("disk full") << true << "could not be saved: ";
+  }
+  void aFailedSaveLeavesTheOldFileWhole() {
+    QFETCH(bool, diskFull);
+    QFETCH(QString, why);
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    QTemporaryDir folder;
+    const QByteArray old =
+        "TILE\nTREK\n# the old file, long enough that a limit of a few bytes cuts it\n";
+    const QString path = diskFull ? folder.filePath("old.txt") : folder.filePath("gone/new.txt");
+    if (diskFull) WriteFile(path, old);
+
+    const FileDialogAnswer answer(path);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (diskFull) {
+      rlimit cut = saved;
+      cut.rlim_cur = 16;  // bytes: the new text is 80
+      setrlimit(RLIMIT_FSIZE, &cut);
+    }
+    QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(warnings.texts.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(warnings.texts[0]).startsWith("\"" + path + "\" " + why),
+             warnings.texts[0].c_str());
+    if (diskFull) {
+      QCOMPARE(FileBytes(path), old);
+      QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.txt"});
+    } else {
+      QVERIFY(!QFile::exists(path));
+    }
+  }
+
+  // At start with a file: the file opened, put in use, this page in front; a file that cannot
+  // be used leaves the built-in puzzle and the introduction, and says why.
+  void startingWithAFile() {
+    QTemporaryDir folder;
+    const QString good = folder.filePath("six.txt");
+    WriteFile(good, SixDisjointWords);
+    {
+      const auto form = std::make_unique<TForm1>();
+      QCOMPARE(form->TabSheet3->OpenAtStart(good), QString());
+      form->show();
+      QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet3);
+      QCOMPARE(InUse(*form), SixDisjoint);
+      QCOMPARE(Lines(form->WordListBox), SixDisjoint);
+      QCOMPARE(Memo(*form->TabSheet3), QString(SixDisjointWords));
+    }
+    const auto form = std::make_unique<TForm1>();
+    QCOMPARE(
+        form->TabSheet3->OpenAtStart(folder.filePath("none.txt")),
+        "\"" + folder.filePath("none.txt") + "\" could not be read: No such file or directory.");
+    form->show();
+    QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet1);
+    QCOMPARE(InUse(*form), BuiltIn());
+    QCOMPARE(Lines(form->WordListBox), BuiltIn());
+  }
+
+  // "Count Solutions" counts the words in the memo, whether or not they are in use, and draws
+  // the dice the solver page lists first; the description reads them as text.
+  void countAndDice_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("the built-in words")
+        << QString::fromStdString(U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()))
+        << "Exactly one solution"
+        << "Die 1: A H J T W Z; Die 2: C F I M R S; Die 3: B G K L O U; Die 4: D E N P Q Y";
+    QTest::addRow("six words with no letter shared, grouped as en_US groups")
+        << SixDisjointWords << "7,962,624 solutions"
+        << "Die 1: A E I M Q U; Die 2: B F J N R V; Die 3: C G K O S W; Die 4: D H L P T X";
+    QTest::addRow("no dice throw them all") << NoSolutionWords << "No solution"
+                                            << "";
+  }
+  void countAndDice() {
+    QFETCH(QString, words);
+    QFETCH(QString, count);
+    QFETCH(QString, description);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, words);
+    QTest::mouseClick(page.CountBtn, Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(page.CountLabel->text(), count);
+    QCOMPARE(InUse(*form), BuiltIn());
+    QCOMPARE(page.DiceView->accessibleDescription(), description);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(page.DiceView);
+    QCOMPARE(view->text(QAccessible::Description), description);
+    const QStringList dice =
+        description.isEmpty() ? QStringList{"", "", "", ""} : description.split("; ");
+    for (int die = 0; die < 4; ++die) {
+      QCOMPARE(page.DiceView->Net(die)->accessibleName(), QString("Die %1").arg(die + 1));
+      QCOMPARE("Die " + QString::number(die + 1) + ": " +
+                   page.DiceView->Net(die)->accessibleDescription(),
+               dice[die].isEmpty() ? QString("Die %1: ").arg(die + 1) : dice[die]);
+    }
+    // The table: a row for every word, the letter each die shows for it.
+    const QTableWidget* table = page.DiceView->Table();
+    const std::vector<std::string> memoWords =
+        U_Quillor2::CheckPuzzle(words.toStdString()).Puzzle.Words;
+    QCOMPARE(table->rowCount(), description.isEmpty() ? 0 : int(memoWords.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const QString word = table->verticalHeaderItem(row)->text();
+      QCOMPARE(word.toStdString(), memoWords[std::size_t(row)]);
+      QString letters;
+      for (int die = 0; die < 4; ++die) {
+        const QString shown = table->item(row, die)->text();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(page.DiceView->Dice()[std::size_t(die)].find(shown[0].toLatin1()) !=
+                std::string::npos);
+        letters += shown;
+      }
+      std::string sorted = letters.toStdString(), expected = word.toStdString();
+      std::sort(sorted.begin(), sorted.end());
+      std::sort(expected.begin(), expected.end());
+      QCOMPARE(sorted, expected);
+    }
+    // An edit makes the count and the picture stale: both go.
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_Space);
+    QCOMPARE(page.CountLabel->text(), QString());
+    QCOMPARE(page.DiceView->accessibleDescription(), QString());
+  }
+
+  // The dice grow with the font, so a larger desktop font or a screen's scale keeps the letters
+  // on their faces.
+  void theDiceFollowTheFont() {
+    const auto form = ShownForm();
+    platform::TDieNet* net = form->TabSheet3->DiceView->Net(0);
+    const QSize before = net->sizeHint();
+    QFont larger = form->TabSheet3->DiceView->font();
+    larger.setPixelSize(28);
+    form->TabSheet3->DiceView->setFont(larger);
+    QVERIFY(net->sizeHint().width() > before.width() * 3 / 2);
+    QVERIFY(net->sizeHint().height() > before.height() * 3 / 2);
+  }
+};
+
+int main(int argc, char** argv) {
+  QTemporaryFile screen;
+  UseOffscreenScreen(screen, 1920, 1080);
+  platform::TApplication application(argc, argv);
+  platform::InstallFontFallbacks();
+  UcomboV2::Initialization();
+  TestPuzzlePage test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_PuzzlePage.moc"
