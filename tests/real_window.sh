@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# real_window.sh PROGRAM CLOSER LISTENER DESKTOP-ENTRY SCREEN SCALE: starts PROGRAM under a window
-# manager (openbox) on a fresh Xvfb server with one screen of SCREEN (WIDTHxHEIGHT) at Qt scale
-# SCALE, as a launcher would: with a start-up ID that LISTENER waits to see completed. Checks that
-# the window's class is the desktop entry's StartupWMClass and that the window with its title bar
-# lies on the screen; at scale 1 middle-clicks into both memos. Then closes the window with CLOSER
-# as the window manager's close button does, and passes when PROGRAM is still running before the
-# close and exits with code 0 after it.
+# real_window.sh PROGRAM CLOSER LISTENER DESKTOP-ENTRY SCREEN SCALE GRABBER: starts PROGRAM with a
+# puzzle file under a window manager (openbox) on a fresh Xvfb server with one screen of SCREEN
+# (WIDTHxHEIGHT) at Qt scale SCALE, as a launcher would: with a start-up ID that LISTENER waits to
+# see completed. Checks that the window's class is the desktop entry's StartupWMClass and that the
+# window with its title bar lies on the screen; counts the puzzle's solutions on the page in
+# front and saves a screenshot with GRABBER (real_window_SCREEN_scale_SCALE.png in the working
+# folder); at scale 1 middle-clicks into both memos. Then closes the window with CLOSER as the
+# window manager's close button does, and passes when PROGRAM is still running before the close
+# and exits with code 0 after it.
 set -uo pipefail
 program=$1
 closer=$2
@@ -13,6 +15,7 @@ listener=$3
 entry=$4
 screen=$5
 scale=$6
+grabber=$7
 screen_width=${screen%x*}
 screen_height=${screen#*x}
 
@@ -37,7 +40,11 @@ listened=$(mktemp)
 listener_pid=$!
 for _ in $(seq 100); do grep -q listening "$listened" && break; sleep 0.05; done
 
-DESKTOP_STARTUP_ID=$startup_id QT_SCALE_FACTOR=$scale "$program" &
+# The puzzle file and the pictures stay in the working folder, to look at afterwards.
+puzzle=$PWD/real_window_puzzle.txt
+printf '# six words, no letter shared\nABCD EFGH IJKL\nMNOP QRST UVWX\n' >"$puzzle"
+shot=$PWD/real_window_${screen}_scale_$scale
+DESKTOP_STARTUP_ID=$startup_id QT_SCALE_FACTOR=$scale "$program" "$puzzle" &
 app=$!
 
 fail() {
@@ -86,16 +93,29 @@ click() {  # click X Y BUTTON, relative to the window
   xdotool mousemove --window "$window" "$1" "$2" click "$3"
   sleep 0.3
 }
+
+# The page "  Your Puzzle" is in front with the file's words. A click into the memo (inside it at
+# every scale), then Tab through "Use These Words", "Built-in Words", "Open..." and "Save..." to
+# "Count Solutions", which Space presses: the dice of a solution are drawn.
+"$grabber" "$shot.before_count.png" || fail "no screenshot"
+click 200 400 1
+xdotool key --delay 50 Tab Tab Tab Tab Tab space
+sleep 0.5
+"$grabber" "$shot.png" || fail "no screenshot"
+echo "screenshot: $shot.png"
+cmp -s "$shot.before_count.png" "$shot.png" && fail "counting changed nothing on the screen"
+
 # Real input through XTEST at the layout's own scale: a middle click into each memo while the
 # selection is empty (a fresh server has no selection owner). The program must go on running.
 if [ "$scale" = 1 ]; then
+  click 50 12 1     # the page selector "Introduction"
   click 600 300 2   # the introduction memo
   click 165 12 1    # the page selector "The Solver"
   click 1075 560 2  # the timing memo
 fi
 if ! kill -0 $app 2>/dev/null; then
   wait $app
-  echo "the program ended on a middle click into a memo (exit code $?)"
+  echo "the program ended on real input (exit code $?)"
   exit 1
 fi
 "$closer" "Quillor Version 2.0" 30 || fail "the window could not be closed"

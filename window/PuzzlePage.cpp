@@ -57,7 +57,7 @@ TPuzzlePage* TPuzzlePage::AddTo(TForm1& form, const QSize& designSize) {
   return page;
 }
 
-TPuzzlePage::TPuzzlePage(TForm1& form) : form_(form), folder_(QDir::homePath()) {
+TPuzzlePage::TPuzzlePage(TForm1& form) : QWidget(&form), form_(form), folder_(QDir::homePath()) {
   setObjectName(QStringLiteral("TabSheet3"));
   checkTimer_.setSingleShot(true);
   checkTimer_.setInterval(0);
@@ -69,7 +69,8 @@ TPuzzlePage::TPuzzlePage(TForm1& form) : form_(form), folder_(QDir::homePath()) 
 }
 
 // Three columns: the words with their check on the left, the buttons in the middle, the dice
-// on the right. Created in tab order.
+// on the right. Created in tab order. The page is made inside the window, so it measures with
+// the window's font before the page control takes it.
 void TPuzzlePage::CreateControls() {
   auto* wordsHeading = MakeLabel(this, "PuzzleWordsLabel", tr("Puzzle &words"));
   wordsHeading->setTextFormat(Qt::AutoText);  // the mnemonic underlines its letter
