@@ -84,6 +84,9 @@ void TPuzzlePage::CreateControls() {
   PuzzleMemo->SetWordWrap(true);
   wordsHeading->setBuddy(PuzzleMemo);
   PuzzleCheckLabel = MakeLabel(this, "PuzzleCheckLabel", QString());
+  // Room for a check that wraps, so the memo does not jump as the check changes.
+  PuzzleCheckLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
+  PuzzleCheckLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   UsePuzzleBtn = MakeButton(this, "UsePuzzleBtn", tr("Use These Words"));
   BuiltInBtn = MakeButton(this, "BuiltInBtn", tr("Built-in Words"));
@@ -104,7 +107,7 @@ void TPuzzlePage::CreateControls() {
   const int gap = fontMetrics().height();
   int columnWidth = 0;
   for (const QString& count : {CountText(0), CountText(1), CountText(7'962'624)})
-    columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(count));
+    columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(count + QLatin1Char(' ')));
   for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn})
     columnWidth = std::max(columnWidth, button->sizeHint().width());
   for (QWidget* control : std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn,
