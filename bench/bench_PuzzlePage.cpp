@@ -67,8 +67,8 @@ QString Junk() {
 // Lets the check and the repaint that a change causes run.
 void Settle() { QApplication::processEvents(); }
 
-// One keystroke at the end of `editor` and what it causes, then one that takes it back; each
-// pair counts as two iterations' worth of time.
+// One keystroke at the end of `editor` and what it causes, then one that takes it back: the time
+// shown is the pair's, and items_per_second counts keystrokes.
 void TypeAtEnd(benchmark::State& state, QPlainTextEdit* editor) {
   editor->moveCursor(QTextCursor::End);
   editor->setFocus();
