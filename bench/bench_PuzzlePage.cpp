@@ -104,23 +104,35 @@ void BM_CheckAlone(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CheckPuzzle(text));
 }
 
-// A paste into the memo through the clipboard, as Ctrl+V does, with its check and repaint.
-void Paste(benchmark::State& state, const QString& text) {
-  TPuzzlePage* page = form->TabSheet3;
+// A paste into `editor` through the clipboard, as Ctrl+V does, with what it causes.
+void Paste(benchmark::State& state, QPlainTextEdit* editor, const QString& text) {
   QApplication::clipboard()->setText(text);
   for (auto _ : state) {
     state.PauseTiming();
-    page->PuzzleMemo->clear();
+    editor->clear();
     Settle();
     state.ResumeTiming();
-    page->PuzzleMemo->paste();
+    editor->paste();
     Settle();
   }
 }
 
-void BM_Paste_100000Words(benchmark::State& state) { Paste(state, Words(100'000)); }
-void BM_Paste_1MiBJunk(benchmark::State& state) { Paste(state, Junk()); }
-void BM_Paste_1MiBRandomBytes(benchmark::State& state) { Paste(state, RandomBytes()); }
+void BM_Paste_100000Words(benchmark::State& state) {
+  Paste(state, form->TabSheet3->PuzzleMemo, Words(100'000));
+}
+void BM_Paste_100000Words_PlainEditor(benchmark::State& state) {
+  QPlainTextEdit editor(form->TabSheet3);
+  editor.setGeometry(form->TabSheet3->PuzzleMemo->geometry());
+  editor.show();
+  editor.raise();
+  Paste(state, &editor, Words(100'000));
+}
+void BM_Paste_1MiBJunk(benchmark::State& state) {
+  Paste(state, form->TabSheet3->PuzzleMemo, Junk());
+}
+void BM_Paste_1MiBRandomBytes(benchmark::State& state) {
+  Paste(state, form->TabSheet3->PuzzleMemo, RandomBytes());
+}
 
 void BM_Keystroke_After1MiBRandomBytes(benchmark::State& state) {
   TPuzzlePage* page = form->TabSheet3;
@@ -152,6 +164,7 @@ BENCHMARK(BM_Keystroke_PuzzleMemo)->Arg(10'000)->Arg(100'000)->Unit(benchmark::k
 BENCHMARK(BM_Keystroke_PlainEditor)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAlone)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste_100000Words)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Paste_100000Words_PlainEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Paste_1MiBJunk)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Paste_1MiBRandomBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Keystroke_After1MiBRandomBytes)->Unit(benchmark::kMillisecond);
