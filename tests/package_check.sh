@@ -56,7 +56,8 @@ grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metain
 grep -qxF "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
 # A launcher starts the program by its full path, links its window to the entry by the window's
 # class (the application name the program sets) and waits for it to announce that it started.
-grep -qxF "Exec=/$program" "$desktop" || fail "desktop entry does not start /$program"
+# A file the desktop opens with the program is passed as its one argument.
+grep -qxF "Exec=/$program %f" "$desktop" || fail "desktop entry does not start /$program with a file"
 grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask for start-up notification"
 grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
 # The program announces the same id as its desktop file name; the id is the only place the
