@@ -1,7 +1,8 @@
 // The puzzle page's live check as one types into a memo of 10,000 or 100,000 words, offscreen or
 // on an X display (`-platform xcb`): one keystroke at the end of the memo, the check it causes
 // and the repaint, beside the same keystroke into a plain editor with the same text and no
-// check. Also a paste of 100,000 words and of 1 MiB of junk without separators.
+// check. Also a paste of 100,000 words and of 1 MiB of junk: random bytes, printable characters
+// without separators, one character repeated.
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +131,10 @@ void BM_Paste_100000Words_PlainEditor(benchmark::State& state) {
 void BM_Paste_1MiBJunk(benchmark::State& state) {
   Paste(state, form->TabSheet3->PuzzleMemo, Junk());
 }
+// 1 MiB of one character: no break anywhere, the layout's slowest case when it wraps at words.
+void BM_Paste_1MiBUnbroken(benchmark::State& state) {
+  Paste(state, form->TabSheet3->PuzzleMemo, QString(1024 * 1024, QChar(u'~')));
+}
 void BM_Paste_1MiBRandomBytes(benchmark::State& state) {
   Paste(state, form->TabSheet3->PuzzleMemo, RandomBytes());
 }
@@ -166,6 +171,7 @@ BENCHMARK(BM_CheckAlone)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Paste_100000Words)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Paste_100000Words_PlainEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Paste_1MiBJunk)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Paste_1MiBUnbroken)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Paste_1MiBRandomBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Keystroke_After1MiBRandomBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke_After1MiBJunk_PuzzleMemo)->Unit(benchmark::kMillisecond);

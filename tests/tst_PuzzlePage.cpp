@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -332,6 +333,60 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet1);
     QCOMPARE(InUse(*form), BuiltIn());
     QCOMPARE(Lines(form->WordListBox), BuiltIn());
+  }
+
+  // A paste of 100,000 words or of 1 MiB of junk is checked as it lands, and the check goes on
+  // following the typing after it.
+  void aLargePasteKeepsTheCheckLive_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");  // the check after the paste
+    QTest::addColumn<QString>("typed");   // the check after typing "Z" on a line of its own
+    // Qt's layout of a long line without a blank, wrapped at words, takes a time that grows
+    // with the square of its length; such text is wrapped anywhere.
+    QTest::addColumn<bool>("wrapsAnywhere");
+    QString words;
+    int made = 0;
+    for (char a = 'A'; a <= 'X'; ++a)
+      for (char b = 'A'; b <= 'X'; ++b)
+        for (char c = 'A'; c <= 'X'; ++c)
+          for (char d = 'A'; d <= 'X' && made < 100'000; ++d) {
+            if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
+            for (const char letter : {a, b, c, d}) words += QChar(letter);
+            words += QChar('\n');
+            ++made;
+          }
+    QTest::addRow("100,000 words") << words << "100000 words, 24 letters"
+                                   << "Z: a word needs four letters" << false;
+    QString junk(1024 * 1024, QChar('~'));
+    junk[0] = QChar(0xFF);
+    QTest::addRow("1 MiB of junk")
+        << junk
+        << QString::fromUtf8("\xC3\xBF") + QString(38, QChar('~')) + "...: only the letters A to Z"
+        << QString::fromUtf8("\xC3\xBF") + QString(38, QChar('~')) + "...: only the letters A to Z"
+        << true;
+  }
+  void aLargePasteKeepsTheCheckLive() {
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(bool, wrapsAnywhere);
+    const auto form = ShownForm();
+    TPuzzlePage& page = *form->TabSheet3;
+    QApplication::clipboard()->setText(text);
+    page.PuzzleMemo->setFocus();
+    page.PuzzleMemo->selectAll();
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.PuzzleCheckLabel->text(), pasted);
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_Return);
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_Z);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.PuzzleCheckLabel->text(), typed);
+    QCOMPARE(page.PuzzleMemo->wordWrapMode() == QTextOption::WrapAnywhere, wrapsAnywhere);
+    QCOMPARE(InUse(*form), BuiltIn());
+    QTest::mouseClick(page.BuiltInBtn, Qt::LeftButton);
+    QCOMPARE(page.PuzzleMemo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
   // "Count Solutions" counts the words in the memo, whether or not they are in use, and draws

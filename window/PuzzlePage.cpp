@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
@@ -49,7 +50,43 @@ QString CountText(std::uint64_t count) {
 
 QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
 
+// Qt wraps a line at word boundaries at a cost that grows with the square of its longest run
+// without a blank: 256 KiB of such text takes seconds to lay out, 1 MiB over a minute, and
+// the layout runs as the text goes in. The memo wraps anywhere instead while its text holds a
+// run longer than this, which no word list has.
+constexpr qsizetype LongestRunWrappedAtWords = 1000;
+
+bool HasLongRun(const QString& text) {
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > LongestRunWrappedAtWords) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+TPuzzleMemo::TPuzzleMemo(QWidget* parent) : platform::TMemo(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SetWordWrap(true);
+}
+
+void TPuzzleMemo::AllowFor(const QString& text) {
+  if (HasLongRun(text)) setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+void TPuzzleMemo::FitWrapping(const QString& whole) {
+  const QTextOption::WrapMode mode =
+      HasLongRun(whole) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
+
+// A paste or a drop is laid out as it goes in, so the wrapping is settled before.
+void TPuzzleMemo::insertFromMimeData(const QMimeData* source) {
+  if (source != nullptr && source->hasText()) AllowFor(source->text());
+  TMemo::insertFromMimeData(source);
+}
 
 TPuzzlePage* TPuzzlePage::AddTo(TForm1& form, const QSize& designSize) {
   auto* page = new TPuzzlePage(form);
@@ -78,10 +115,8 @@ void TPuzzlePage::CreateControls() {
                            tr("Four-letter words, each of four different letters A to Z, "
                               "together using 24 letters. Separate them by blanks, commas, "
                               "semicolons or line breaks; # starts a comment."));
-  PuzzleMemo = Named(new platform::TMemo(this), "PuzzleMemo");
+  PuzzleMemo = Named(new TPuzzleMemo(this), "PuzzleMemo");
   PuzzleMemo->setAccessibleName(tr("Puzzle words"));
-  PuzzleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  PuzzleMemo->SetWordWrap(true);
   wordsHeading->setBuddy(PuzzleMemo);
   PuzzleCheckLabel = MakeLabel(this, "PuzzleCheckLabel", QString());
   // Room for a check that wraps, so the memo does not jump as the check changes.
@@ -155,20 +190,22 @@ void TPuzzlePage::PuzzleMemoChange() {
 }
 
 const TPuzzleCheck& TPuzzlePage::MemoCheck() {
-  if (checkDue_) {
-    check_ = CheckPuzzle(PuzzleMemo->toPlainText().toStdString());
-    checkDue_ = false;
-  }
+  if (checkDue_) RefreshCheck();
   return check_;
 }
 
 void TPuzzlePage::RefreshCheck() {
   checkTimer_.stop();
-  const TPuzzleCheck& check = MemoCheck();
-  PuzzleCheckLabel->setText(QString::fromStdString(check.Text));
-  UsePuzzleBtn->setEnabled(check.Usable);
-  CountBtn->setEnabled(check.Usable);
-  SavePuzzleBtn->setEnabled(check.Usable);
+  if (checkDue_) {
+    const QString text = PuzzleMemo->toPlainText();
+    PuzzleMemo->FitWrapping(text);
+    check_ = CheckPuzzle(text.toStdString());
+    checkDue_ = false;
+  }
+  PuzzleCheckLabel->setText(QString::fromStdString(check_.Text));
+  UsePuzzleBtn->setEnabled(check_.Usable);
+  CountBtn->setEnabled(check_.Usable);
+  SavePuzzleBtn->setEnabled(check_.Usable);
 }
 
 void TPuzzlePage::ForgetCount() {
@@ -181,6 +218,7 @@ void TPuzzlePage::ReplaceMemoText(const QString& text) {
   QString lines = text;
   lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  PuzzleMemo->AllowFor(lines);
   QTextCursor cursor(PuzzleMemo->document());
   cursor.select(QTextCursor::Document);
   cursor.insertText(lines);

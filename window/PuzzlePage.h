@@ -16,6 +16,21 @@ namespace U_Quillor2 {
 
 class TForm1;
 
+// The memo of the words: scroll bars where the words need them, wrapped at the memo's width.
+class TPuzzleMemo final : public platform::TMemo {
+  Q_OBJECT
+
+ public:
+  explicit TPuzzleMemo(QWidget* parent);
+  // Before `text` goes in: wraps anywhere if it holds a long run without a blank.
+  void AllowFor(const QString& text);
+  // From the whole text: wraps at word boundaries unless it holds such a run.
+  void FitWrapping(const QString& whole);
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
 class TPuzzlePage final : public QWidget {
   Q_OBJECT
 
@@ -43,7 +58,7 @@ class TPuzzlePage final : public QWidget {
   const TPuzzleCheck& MemoCheck();
 
   // The controls, each carrying its name as its objectName.
-  platform::TMemo* PuzzleMemo = nullptr;
+  TPuzzleMemo* PuzzleMemo = nullptr;
   QLabel* PuzzleCheckLabel = nullptr;
   QPushButton* UsePuzzleBtn = nullptr;
   QPushButton* BuiltInBtn = nullptr;
