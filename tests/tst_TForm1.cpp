@@ -355,9 +355,12 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->Memo1->LineCount(), 5);
   }
 
-  // Clicks and a word change that arrive while step 2 lets events run are held back.
+  // Clicks and a word change that arrive while step 2 lets events run are held back, and so is
+  // a click that would put another puzzle in use.
   void inputDuringCombinationsIsHeldBack() {
     const auto form = ShownForm();
+    form->TabSheet3->PuzzleMemo->setPlainText("ABCD EFGH IJKL MNOP QRST UVWX");
+    QVERIFY(form->TabSheet3->UsePuzzleBtn->isEnabled());
     form->PageControl1->SetCurrentPage(form->TabSheet2);
     Pick(*form, "TILE");
     int deliveries = 0;
@@ -366,7 +369,10 @@ class TestTForm1 : public QObject {
       if (form->ListBox7->Items().Count() > 0) return;  // step 2 is over
       ++deliveries;
       lockedMeanwhile = lockedMeanwhile && !form->ComboBtn->isEnabled() &&
-                        !form->ComboBox1->isEnabled() && !form->PruneBtn->isEnabled();
+                        !form->ComboBox1->isEnabled() && !form->PruneBtn->isEnabled() &&
+                        !form->TabSheet3->UsePuzzleBtn->isEnabled();
+      Click(form->TabSheet3->UsePuzzleBtn);
+      Click(form->TabSheet3->BuiltInBtn);
       Click(form->ComboBtn);
       form->ComboBox1->setFocus();
       QTest::keyClick(form->ComboBox1, Qt::Key_Down);
@@ -383,6 +389,9 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->Memo1->LineCount(), 1);
     QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
     QVERIFY(form->ComboBox1->isEnabled());
+    QVERIFY(form->TabSheet3->UsePuzzleBtn->isEnabled());
+    QCOMPARE(form->PuzzleInUse().Words, U_Quillor2::BuiltInPuzzle().Words);
+    QCOMPARE(form->TabSheet3->PuzzleMemo->toPlainText(), QString("ABCD EFGH IJKL MNOP QRST UVWX"));
   }
 
   // Closing the window while step 2 lets events run: the step still runs to its end.

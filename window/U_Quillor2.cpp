@@ -353,7 +353,8 @@ void TForm1::ComboBtnClick() {
   const platform::TPaintHold hold(dice);
   ComboBox1Change();
   {
-    platform::TStepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn});
+    // The puzzle page too: putting another puzzle in use would empty the lists mid-step.
+    platform::TStepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn, TabSheet3});
     MakeCombinations();
   }
   PruneBtn->setEnabled(true);
