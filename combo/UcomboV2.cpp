@@ -14,7 +14,8 @@ std::int64_t Rank = 0;
 
 namespace {
 
-constexpr char kSetupErrorText[] = "Values for N, R, and selected type exceed max values";
+constexpr char kSetupErrorText[] =
+    QT_TRANSLATE_NOOP("Messages", "Values for N, R, and selected type exceed max values");
 
 // 2^63: the first value that does not fit a signed 64-bit count.
 constexpr long double kCountLimit = 0x1p63L;

@@ -9,6 +9,7 @@
 // Texts are UTF-8.
 
 #include <QString>
+#include <QtGlobal>  // QT_TRANSLATE_NOOP
 #include <functional>
 #include <string>
 
@@ -18,7 +19,9 @@ namespace platform {
 using BoxHook = std::function<void(const std::string& text)>;
 
 // The simple modal message box: the text and an OK button; returns when the user has closed it.
-// Without a running application the text goes to standard error.
+// Without a running application the text goes to standard error. A box shows the translation
+// of its text in the context "Messages" where there is one: mark a fixed text with
+// QT_TRANSLATE_NOOP("Messages", text) where it is written. Hooks receive the text as given.
 void ShowMessage(const std::string& text);
 
 // The application's error box for an error that escaped an event handler.

@@ -15,6 +15,7 @@
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
+#include "platform/Translate.h"
 
 namespace U_Quillor2 {
 namespace {
@@ -239,7 +240,12 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
          {}});
   }
   lines.push_back({"", {}});
-  lines.push_back({"Solution with sorted face letters", {}});
+  // The heading is for the eye only: no step reads it back, so it is shown in the user's
+  // language. The combo lines above and below it are data and keep their format.
+  lines.push_back({platform::Translate("U_Quillor2::SolverSteps",
+                                       QT_TRANSLATE_NOOP("U_Quillor2::SolverSteps",
+                                                         "Solution with sorted face letters")),
+                   {}});
   for (int j = 0; j < DieCount; ++j) {
     const std::string line = lines[static_cast<std::size_t>(j)].Text;
     std::string faces = line.substr(0, 1 + FurtherFaces);

@@ -8,6 +8,15 @@
 #include "platform/Dialogs.h"
 
 namespace platform {
+namespace {
+
+// The translation of a box's text, or the text as it stands.
+QString Translated(const std::string& text) {
+  return QCoreApplication::translate("Messages", text.c_str());
+}
+
+}  // namespace
+
 // The widget style is left to Qt: the one the desktop's platform theme names, else Fusion, or
 // the one -style or QT_STYLE_OVERRIDE asks for.
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -22,7 +31,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     const QMessageBox::Icon icon = box == TBox::Error     ? QMessageBox::Critical
                                    : box == TBox::Warning ? QMessageBox::Warning
                                                           : QMessageBox::NoIcon;
-    QMessageBox dialog(icon, QApplication::applicationDisplayName(), QString::fromStdString(text),
+    QMessageBox dialog(icon, QApplication::applicationDisplayName(), Translated(text),
                        QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
   });
@@ -43,7 +52,9 @@ TApplication::~TApplication() {
 }
 
 namespace {
-void ReportCurrentError() { ShowErrorBox(CurrentErrorText("An unknown error occurred.")); }
+void ReportCurrentError() {
+  ShowErrorBox(CurrentErrorText(QT_TRANSLATE_NOOP("Messages", "An unknown error occurred.")));
+}
 }  // namespace
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

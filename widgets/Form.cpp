@@ -4,9 +4,11 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "widgets/Accessibility.h"
+
 namespace platform {
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {}
+TForm::TForm(QWidget* parent) : QWidget(parent) { InstallFormAccessibility(); }
 
 void TForm::showEvent(QShowEvent* event) {
   // Spontaneous show events come from the window system (restoring a minimised window);

@@ -161,6 +161,25 @@ void TListBox::focusInEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+void TListBox::focusOutEvent(QFocusEvent* event) {
+  QListView::focusOutEvent(event);
+  viewport()->update();  // takes away the focus frame of a list without a current line
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  // With the focus but no current line, no row draws the focus: the frame then goes around the
+  // whole list, so a keyboard user sees where the focus is while no line is picked.
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QPainter painter(viewport());
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = viewport()->rect();
+  focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+  focus.backgroundColor = palette().color(QPalette::Base);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
 void TListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
   // When the selected line goes, none is selected: the view would select its neighbour, a line
   // the user did not pick.

@@ -10,7 +10,9 @@
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Application.h"
+#include "widgets/Button.h"
 #include "widgets/Contrast.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameExtents.h"
@@ -19,8 +21,10 @@
 #include "widgets/PaintHold.h"
 #include "widgets/Placement.h"
 #include "widgets/StepInputLock.h"
+#include "widgets/Translations.h"
 #include "window/IntroductionText.h"
 #include "window/PuzzlePage.h"
+#include "window/StepOutcome.h"
 
 namespace U_Quillor2 {
 
@@ -44,9 +48,13 @@ constexpr std::chrono::milliseconds FrameRequestTimeout(200);
 constexpr int PageWidth = 1226;
 constexpr int PageHeight = 633;
 
-const char* const OriginalCaption = "Original";
-const char* const PrunedCaption = "Pruned";
-const char* const CleanedCaption = "Cleaned";  // the cleaned counts' caption before any run
+const char* const OriginalCaption = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "Original");
+const char* const PrunedCaption = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "Pruned");
+// The cleaned counts' caption before any run.
+const char* const CleanedCaption = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "Cleaned");
+const char* const TimingPattern = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "%1  %2 seconds");
+
+QString Tr(const char* text) { return TForm1::tr(text); }
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -62,12 +70,12 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 }
 
 platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
-                            int height, const char* caption,
+                            int height, const QString& caption,
                             platform::TLabel::Sizing sizing = platform::TLabel::Sizing::AutoSize,
                             bool wordWrap = false) {
   auto* label =
       Placed(new platform::TLabel(parent, "", sizing, wordWrap), name, left, top, width, height);
-  label->SetCaption(caption);
+  label->SetCaption(caption.toStdString());
   return label;
 }
 
@@ -75,47 +83,53 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
 // changes size makes the window work out again which controls cover which). The size is the
 // design size, widened where the font at hand needs more room for its words or a five-digit count.
 platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
-                                 const char* caption) {
+                                 const QString& caption) {
   const QFontMetrics metrics(parent->font());
-  for (const char* text : {caption, "Original", "Pruned", "00000"}) {
-    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(text)));
+  for (const QString& text : {caption, Tr(OriginalCaption), Tr(PrunedCaption), QString("00000")}) {
+    width = std::max(width, metrics.horizontalAdvance(text));
   }
   return MakeLabel(parent, name, left, top, width, 17, caption, platform::TLabel::Sizing::Fixed);
 }
 
 platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
-                              const char* caption) {
+                              const QString& caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
   // A substitute font that runs wider than the design is narrowed to the design width, so the
   // heading does not run under the step's control beside it.
-  label->setFont(platform::FittedToWidth(platform::PixelFont("Tahoma", 14, true),
-                                         QString::fromLatin1(caption), width));
+  label->setFont(platform::FittedToWidth(platform::PixelFont("Tahoma", 14, true), caption, width));
   platform::SetFixedColours(label, QPalette::Window, PaleYellow, QPalette::WindowText, DarkText);
-  label->SetCaption(caption);
+  label->SetCaption(caption.toStdString());
   return label;
 }
 
 platform::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int top, int width,
-                                int height, const char* accessibleName) {
+                                int height, const QString& accessibleName) {
   auto* list = Placed(new platform::TListBox(parent), name, left, top, width, height);
-  list->setAccessibleName(QString::fromLatin1(accessibleName));
+  list->setAccessibleName(accessibleName);
   return list;
 }
 
+// The shortcut clicks the button; its caption stays as it is, so a screen reader reads the plain
+// caption and hears the shortcut as the button's key binding.
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const char* caption) {
-  auto* button =
-      Placed(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
+                        const QString& caption, const QString& shortcut) {
+  auto* button = Placed(new platform::TButton(caption, parent), name, left, top, width, height);
+  button->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
   button->setFont(platform::PixelFont("Tahoma", 14, true));
   button->setAutoDefault(false);
   return button;
 }
 
+std::array<int, DieCount> Counts(const std::array<platform::TListBox*, DieCount>& lists) {
+  std::array<int, DieCount> counts{};
+  for (std::size_t d = 0; d < lists.size(); ++d) counts[d] = lists[d]->Items().Count();
+  return counts;
+}
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
   setObjectName("Form1");
-  setWindowTitle("Quillor Version 2.0");
+  setWindowTitle(tr("Quillor Version 2.0"));
   setFont(platform::PixelFont("Tahoma", 14));
   move(WindowLeft, WindowTop);
   resize(ClientWidth, ClientHeight);
@@ -131,8 +145,7 @@ void TForm1::CreateControls() {
 
   StaticText1 = Named(new QLabel(this), "StaticText1");
   StaticText1->setTextFormat(Qt::PlainText);
-  StaticText1->setText(
-      QString::fromUtf8("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
+  StaticText1->setText(tr("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setFont(platform::PixelFont("Arial", 17, false, true));
   StaticText1->setFixedHeight(FooterHeight);
@@ -150,9 +163,9 @@ void TForm1::CreateControls() {
   layout->addWidget(StaticText1);
 
   TabSheet1 = Named(new QWidget, "TabSheet1");
-  PageControl1->addTab(TabSheet1, "  Introduction  ");
+  PageControl1->addTab(TabSheet1, tr("  Introduction  "));
   Memo2 = Named(new platform::TMemo(TabSheet1), "Memo2");
-  Memo2->setAccessibleName("Introduction");
+  Memo2->setAccessibleName(tr("Introduction"));
   Memo2->setFont(platform::PixelFont("Arial", 20));
   platform::SetFixedColours(Memo2, QPalette::Base, PaleYellow, QPalette::Text, DarkText);
   Memo2->SetWordWrap(true);
@@ -162,62 +175,65 @@ void TForm1::CreateControls() {
   introLayout->addWidget(Memo2);
 
   TabSheet2 = Named(new QWidget, "TabSheet2");
-  PageControl1->AddScrollingPage(TabSheet2, "  The Solver", QSize(PageWidth, PageHeight));
+  PageControl1->AddScrollingPage(TabSheet2, tr("  The Solver"), QSize(PageWidth, PageHeight));
   QWidget* page = TabSheet2;
 
-  Label1 = MakeCountLabel(page, "Label1", 619, 326, 44, "Original");
-  Label2 = MakeCountLabel(page, "Label2", 755, 323, 44, "Original");
-  Label3 = MakeCountLabel(page, "Label3", 619, 504, 44, "Original");
-  Label4 = MakeCountLabel(page, "Label4", 755, 504, 44, "Original");
-  Label5 = MakeCountLabel(page, "Label5", 683, 326, 48, "Cleaned");
-  Label6 = MakeCountLabel(page, "Label6", 819, 323, 48, "Cleaned");
-  Label7 = MakeCountLabel(page, "Label7", 683, 504, 48, "Cleaned");
-  Label8 = MakeCountLabel(page, "Label8", 817, 504, 48, "Cleaned");
+  Label1 = MakeCountLabel(page, "Label1", 619, 326, 44, tr("Original"));
+  Label2 = MakeCountLabel(page, "Label2", 755, 323, 44, tr("Original"));
+  Label3 = MakeCountLabel(page, "Label3", 619, 504, 44, tr("Original"));
+  Label4 = MakeCountLabel(page, "Label4", 755, 504, 44, tr("Original"));
+  Label5 = MakeCountLabel(page, "Label5", 683, 326, 48, tr("Cleaned"));
+  Label6 = MakeCountLabel(page, "Label6", 819, 323, 48, tr("Cleaned"));
+  Label7 = MakeCountLabel(page, "Label7", 683, 504, 48, tr("Cleaned"));
+  Label8 = MakeCountLabel(page, "Label8", 817, 504, 48, tr("Cleaned"));
   Label12 = MakeHeading(page, "Label12", 608, 58, 463,
-                        "2. Make combinations of possible letters per die using ALLOWED list");
+                        tr("2. Make combinations of possible letters per die using ALLOWED list"));
   Label13 = MakeHeading(page, "Label13", 608, 101, 406,
-                        "3. Delete not allowed combinations with NOT ALLOWED list");
-  Label14 = MakeLabel(page, "Label14", 157, 15, 153, 34, "NOT Allowed on same die as index letter",
-                      Sizing::AutoSize, true);
-  Label15 = MakeLabel(page, "Label15", 361, 15, 141, 34, "ALLOWED on same die as index ketter",
+                        tr("3. Delete not allowed combinations with NOT ALLOWED list"));
+  Label14 = MakeLabel(page, "Label14", 157, 15, 153, 34,
+                      tr("NOT Allowed on same die as index letter"), Sizing::AutoSize, true);
+  Label15 = MakeLabel(page, "Label15", 361, 15, 141, 34, tr("ALLOWED on same die as index ketter"),
                       Sizing::AutoSize, true);
   Label16 = MakeHeading(page, "Label16", 608, 21, 431,
-                        "1. Select a word for initial dice assignment (quickest listed first)");
+                        tr("1. Select a word for initial dice assignment (quickest listed first)"));
   Label17 = MakeLabel(page, "Label17", 120, 520, 217, 33,
-                      "First letter= index, Following letters are NOT allowed on the same die",
+                      tr("First letter= index, Following letters are NOT allowed on the same die"),
                       Sizing::AutoSize, true);
   Label10 = MakeLabel(page, "Label10", 360, 520, 217, 33,
-                      "First letter= index, Following letters are allowed on the same die",
+                      tr("First letter= index, Following letters are allowed on the same die"),
                       Sizing::AutoSize, true);
-  Label11 = MakeLabel(page, "Label11", 638, 182, 66, 17, "Die 1 faces");
-  Label19 = MakeLabel(page, "Label19", 640, 360, 66, 17, "Die 3 faces");
-  Label20 = MakeLabel(page, "Label20", 776, 360, 66, 17, "Die 4 faces");
-  Label9 = MakeLabel(page, "Label9", 776, 182, 66, 17, "Die 2 faces");
-  Label21 =
-      MakeHeading(page, "Label21", 608, 149, 476,
-                  "4. Find the set of four die face letters covering all letters in the words ");
-  Label22 = MakeLabel(page, "Label22", 21, 18, 81, 34, "Words to be cast", Sizing::AutoSize, true);
-  Label23 = MakeLabel(page, "Label23", 1040, 438, 40, 17, "Timing");
-  Label24 = MakeLabel(page, "Label24", 1024, 182, 53, 17, "Solution ");
+  Label11 = MakeLabel(page, "Label11", 638, 182, 66, 17, tr("Die 1 faces"));
+  Label19 = MakeLabel(page, "Label19", 640, 360, 66, 17, tr("Die 3 faces"));
+  Label20 = MakeLabel(page, "Label20", 776, 360, 66, 17, tr("Die 4 faces"));
+  Label9 = MakeLabel(page, "Label9", 776, 182, 66, 17, tr("Die 2 faces"));
+  Label21 = MakeHeading(
+      page, "Label21", 608, 149, 476,
+      tr("4. Find the set of four die face letters covering all letters in the words "));
+  Label22 =
+      MakeLabel(page, "Label22", 21, 18, 81, 34, tr("Words to be cast"), Sizing::AutoSize, true);
+  Label23 = MakeLabel(page, "Label23", 1040, 438, 40, 17, tr("Timing"));
+  Label24 = MakeLabel(page, "Label24", 1024, 182, 53, 17, tr("Solution "));
 
-  WordListBox = MakeListBox(page, "WordListBox", 21, 55, 106, 295, "Words to be cast");
+  WordListBox = MakeListBox(page, "WordListBox", 21, 55, 106, 295, tr("Words to be cast"));
   UnSharedListBox = MakeListBox(page, "UnSharedListBox", 146, 56, 180, 457,
-                                "Letters NOT allowed on the same die as the index letter");
+                                tr("Letters NOT allowed on the same die as the index letter"));
   SharedListBox = MakeListBox(page, "SharedListBox", 353, 56, 232, 457,
-                              "Letters allowed on the same die as the index letter");
-  ListBox4 = MakeListBox(page, "ListBox4", 619, 199, 104, 127, "Die 1 faces");
-  ListBox5 = MakeListBox(page, "ListBox5", 755, 199, 104, 127, "Die 2 faces");
-  ListBox6 = MakeListBox(page, "ListBox6", 621, 377, 104, 127, "Die 3 faces");
-  ListBox7 = MakeListBox(page, "ListBox7", 757, 377, 104, 127, "Die 4 faces");
-  FindDiceBtn = MakeButton(page, "FindDiceBtn", 1087, 137, 114, 33, "Find Solution");
-  ListBox8 = MakeListBox(page, "ListBox8", 944, 199, 257, 226, "Solution");
-  ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, "Combinations");
-  PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, "Clean");
+                              tr("Letters allowed on the same die as the index letter"));
+  ListBox4 = MakeListBox(page, "ListBox4", 619, 199, 104, 127, tr("Die 1 faces"));
+  ListBox5 = MakeListBox(page, "ListBox5", 755, 199, 104, 127, tr("Die 2 faces"));
+  ListBox6 = MakeListBox(page, "ListBox6", 621, 377, 104, 127, tr("Die 3 faces"));
+  ListBox7 = MakeListBox(page, "ListBox7", 757, 377, 104, 127, tr("Die 4 faces"));
+  FindDiceBtn =
+      MakeButton(page, "FindDiceBtn", 1087, 137, 114, 33, tr("Find Solution"), tr("Alt+F"));
+  ListBox8 = MakeListBox(page, "ListBox8", 944, 199, 257, 226, tr("Solution"));
+  ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, tr("Combinations"), tr("Alt+C"));
+  PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, tr("Clean"), tr("Alt+L"));
   ComboBox1 = Placed(new platform::TComboBox(page), "ComboBox1", 1087, 17, 116, 25);
   ComboBox1->setFont(platform::PixelFont("Tahoma", 14, true));
-  ComboBox1->setAccessibleName("Starting word");
+  ComboBox1->setAccessibleName(tr("Starting word"));
+  Label16->setBuddy(ComboBox1);  // a screen reader reads the step-1 heading as its label
   Memo1 = Placed(new platform::TMemo(page), "Memo1", 952, 463, 249, 161);
-  Memo1->setAccessibleName("Timing");
+  Memo1->setAccessibleName(tr("Timing"));
   Memo1->SetWordWrap(true);
 
   TabSheet3 = TPuzzlePage::AddTo(*this, QSize(PageWidth, PageHeight));
@@ -273,7 +289,8 @@ void TForm1::UsePuzzle(const TPuzzle& puzzle) {
   // Empties the die lists, the listing and the memo and resets the count labels; FormShow then
   // rebuilds the lists and disables the step buttons.
   ComboBox1Change();
-  for (platform::TLabel* label : CleanedCountLabels()) label->SetCaption(CleanedCaption);
+  for (platform::TLabel* label : CleanedCountLabels())
+    label->SetCaption(tr(CleanedCaption).toStdString());
   FormShow();
 }
 
@@ -340,11 +357,18 @@ void TForm1::ComboBox1Change() {
   for (platform::TListBox* list : {ListBox4, ListBox5, ListBox6, ListBox7, ListBox8}) {
     list->Items().Clear();
   }
-  for (platform::TLabel* label : OriginalCountLabels()) label->SetCaption(OriginalCaption);
-  for (platform::TLabel* label : CleanedCountLabels()) label->SetCaption(PrunedCaption);
+  for (platform::TLabel* label : OriginalCountLabels()) {
+    label->SetCaption(Tr(OriginalCaption).toStdString());
+  }
+  for (platform::TLabel* label : CleanedCountLabels()) {
+    label->SetCaption(Tr(PrunedCaption).toStdString());
+  }
   ComboBtn->setEnabled(true);
   PruneBtn->setEnabled(false);
   FindDiceBtn->setEnabled(false);
+  // The outcomes the buttons told belong to the previous run.
+  for (QPushButton* button : {ComboBtn, PruneBtn, FindDiceBtn})
+    button->setAccessibleDescription({});
 }
 
 void TForm1::ComboBtnClick() {
@@ -358,6 +382,7 @@ void TForm1::ComboBtnClick() {
     MakeCombinations();
   }
   PruneBtn->setEnabled(true);
+  platform::Announce(ComboBtn, CombinationsOutcome(Counts(DieLists())));
 }
 
 void TForm1::MakeCombinations() {
@@ -371,7 +396,7 @@ void TForm1::MakeCombinations() {
                   dice[d]->Items());
     platform::ProcessMessages();
   }
-  ShowElapsedTime("Generate combinations", StartTime);
+  ShowElapsedTime(QT_TR_NOOP("Generate combinations"), StartTime);
   platform::ProcessMessages();
   wait.Restore();
   const auto labels = OriginalCountLabels();
@@ -398,9 +423,10 @@ void TForm1::PruneBtnClick() {
     });
     label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
   }
-  ShowElapsedTime("Purge invalid combos", StartTime);
+  ShowElapsedTime(QT_TR_NOOP("Purge invalid combos"), StartTime);
   FindDiceBtn->setEnabled(true);
   wait.Restore();
+  platform::Announce(PruneBtn, CleaningOutcome(Counts(dice)));
 }
 
 void TForm1::FindDiceBtnClick() {
@@ -410,13 +436,23 @@ void TForm1::FindDiceBtnClick() {
   const auto dice = DieLists();
   FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
                WordListBox->Items(), ListBox8->Items(), Puzzle.Letters);
-  ShowElapsedTime("Time to find solution", StartTime);
+  ShowElapsedTime(QT_TR_NOOP("Time to find solution"), StartTime);
   wait.Restore();
+  platform::Announce(FindDiceBtn, SolutionOutcome(ListBox8->Items()));
 }
 
 void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {
   const double seconds = (platform::Now() - startTime) * platform::SecondsPerDay;
-  Memo1->AddLine(platform::FormatTiming(message, seconds));
+  // The English line is the platform's timing format; a translation brings its own words and
+  // writes the seconds as its language does.
+  const QString pattern = tr(TimingPattern);
+  if (pattern == QLatin1String(TimingPattern)) {
+    Memo1->AddLine(platform::FormatTiming(message, seconds));
+    return;
+  }
+  const QString line =
+      pattern.arg(tr(message.c_str()), platform::UiLocale().toString(seconds, 'f', 1));
+  Memo1->AddLine(line.toLatin1().toStdString());
 }
 
 }  // namespace U_Quillor2
