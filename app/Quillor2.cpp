@@ -9,6 +9,7 @@
 #include "app/Program.h"
 #include "app/UnitTable.h"
 #include "widgets/Fonts.h"
+#include "widgets/Translations.h"
 
 int main(int argc, char** argv) {
   // The platform first: the application object, its names, icon and fonts. RunProgram then
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
   }
   QApplication::setWindowIcon(icon);
   platform::InstallFontFallbacks();
+  platform::InstallTranslations();  // the user's language, before the window is built
   return Quillor2::RunProgram(application, Quillor2::ProgramUnits(), commandLine.PuzzleFile);
 }

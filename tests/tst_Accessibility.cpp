@@ -1,6 +1,12 @@
-// The main window's list boxes as a screen reader and a keyboard user meet them: each is a list
-// named by its heading, with one item per line, read after every step; the keys move through the
-// lines, and no line is current until the user acts.
+// The main window as a screen reader and a keyboard user meet it: a frame whose drop-down is
+// labelled by its heading; list boxes named by their headings, one item per line, read after every
+// step, the keys moving through the lines and no line current until the user acts, the focus drawn
+// all the same; step buttons with shortcuts beside their plain captions, pressed by Return as by
+// Space, each telling its outcome when its step has ended.
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,6 +49,40 @@ QString SelectedLineHeard(platform::TListBox* list) {
   const QList<QAccessibleInterface*> cells = view->tableInterface()->selectedCells();
   return cells.isEmpty() ? QString() : cells.first()->text(QAccessible::Name);
 }
+
+// The texts of the accessibility events that an action sends, while it lives. Qt sends events
+// only while a screen reader is attached, which the platform says; the scope says so instead and
+// takes the events in place of the platform's bridge.
+struct EventRecorder {
+  EventRecorder() {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (platform != nullptr) platform->setActive(true);
+    Current() = this;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->type() == QAccessible::DescriptionChanged && event->object() != nullptr) {
+        Current()->descriptions.push_back(
+            {event->object()->objectName(),
+             event->accessibleInterface()->text(QAccessible::Description)});
+      }
+    });
+  }
+  ~EventRecorder() {
+    QAccessible::installUpdateHandler(nullptr);
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (platform != nullptr) platform->setActive(false);
+    Current() = nullptr;
+  }
+  static EventRecorder*& Current() {
+    static EventRecorder* current = nullptr;
+    return current;
+  }
+  bool active() const { return QAccessible::isActive(); }
+
+  // Control name and the description it had when the change was sent, in order.
+  std::vector<std::pair<QString, QString>> descriptions;
+};
 
 }  // namespace
 
@@ -134,6 +174,17 @@ class TestAccessibility : public QObject {
   }
 
   // A typed letter jumps to the next line that starts with it.
+  void windowIsAFrameAndTheDropDownIsLabelled();
+  void focusIsDrawnInAListWithoutCurrentLine_data();
+  void focusIsDrawnInAListWithoutCurrentLine();
+  void shortcutsRunTheStepsAndCaptionsStayPlain_data();
+  void shortcutsRunTheStepsAndCaptionsStayPlain();
+  void shortcutsOfUnavailableStepsDoNothing();
+  void returnPressesAFocusedButton_data();
+  void returnPressesAFocusedButton();
+  void eachStepTellsItsOutcome_data();
+  void eachStepTellsItsOutcome();
+
   void typedLetterJumpsToNextLineStartingWithIt() {
     const auto form = ShownForm();
     platform::TListBox* words = form->WordListBox;
@@ -150,6 +201,190 @@ class TestAccessibility : public QObject {
     QCOMPARE(SelectedLineHeard(words), QString("BITE"));
   }
 };
+
+void TestAccessibility::windowIsAFrameAndTheDropDownIsLabelled() {
+  const auto form = ShownForm();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  QVERIFY(window != nullptr);
+  QCOMPARE(window->role(), QAccessible::Window);  // a frame to AT-SPI, not a filler
+  QCOMPARE(window->text(QAccessible::Name), QString("Quillor Version 2.0"));
+  QVERIFY(window->childCount() > 0);
+
+  QAccessibleInterface* dropDown = QAccessible::queryAccessibleInterface(form->ComboBox1);
+  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(form->Label16);
+  QCOMPARE(dropDown->role(), QAccessible::ComboBox);
+  const auto labels = dropDown->relations(QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(labels.first().first->object(), form->Label16);
+  QCOMPARE(labels.first().first->text(QAccessible::Name),
+           QString("1. Select a word for initial dice assignment (quickest listed first)"));
+  const auto labelled = heading->relations(QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 1);
+  QCOMPARE(labelled.first().first->object(), form->ComboBox1);
+}
+
+// Focus that comes by Tab into a list without a current line draws a frame around the list;
+// the frame goes when the focus leaves, and no line is picked meanwhile.
+void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<int>("steps");
+  QTest::addRow("word list") << "WordListBox" << 0;
+  QTest::addRow("die list after step 2") << "ListBox4" << 1;
+  QTest::addRow("empty solution list") << "ListBox8" << 0;
+}
+void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine() {
+  QFETCH(QString, list);
+  QFETCH(int, steps);
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", steps);
+  auto* box = form->TabSheet2->findChild<platform::TListBox*>(list);
+  form->ComboBox1->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  const QImage unfocused = box->grab().toImage();
+
+  // Tab from the control before it in the tab order.
+  QWidget* before = box->previousInFocusChain();
+  while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled()) {
+    before = before->previousInFocusChain();
+  }
+  before->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QVERIFY(box->hasFocus());
+  QCOMPARE(box->ItemIndex(), -1);
+  QVERIFY(!box->currentIndex().isValid());
+  const QImage focused = box->grab().toImage();
+  QVERIFY(focused != unfocused);
+  // The frame runs along the list's edge.
+  const QRect inner = box->viewport()->geometry();
+  bool edgeChanged = false;
+  for (int x = inner.left(); x <= inner.right() && !edgeChanged; ++x) {
+    edgeChanged = focused.pixel(x, inner.top()) != unfocused.pixel(x, inner.top());
+  }
+  QVERIFY(edgeChanged);
+
+  form->ComboBox1->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QCOMPARE(box->grab().toImage(), unfocused);
+}
+
+// Each step button's shortcut runs its step from wherever the focus is on the solver page and
+// leaves the focus on the button; the name a screen reader reads stays the plain caption, and
+// the shortcut is the button's key binding.
+void TestAccessibility::shortcutsRunTheStepsAndCaptionsStayPlain_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("stepsBefore");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("timingLine");
+  QTest::addRow("Alt+C: Combinations") << "ComboBtn" << 0 << int(Qt::Key_C) << "Combinations"
+                                       << "Generate combinations";
+  QTest::addRow("Alt+L: Clean") << "PruneBtn" << 1 << int(Qt::Key_L) << "Clean"
+                                << "Purge invalid combos";
+  QTest::addRow("Alt+F: Find Solution") << "FindDiceBtn" << 2 << int(Qt::Key_F) << "Find Solution"
+                                        << "Time to find solution";
+}
+void TestAccessibility::shortcutsRunTheStepsAndCaptionsStayPlain() {
+  QFETCH(QString, button);
+  QFETCH(int, stepsBefore);
+  QFETCH(int, key);
+  QFETCH(QString, caption);
+  QFETCH(QString, timingLine);
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", stepsBefore);
+  auto* pushButton = form->TabSheet2->findChild<QPushButton*>(button);
+  QCOMPARE(pushButton->text(), caption);
+  form->WordListBox->setFocus(Qt::TabFocusReason);
+
+  QTest::keyClick(form->WordListBox, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QTRY_COMPARE(form->Memo1->LineCount(), stepsBefore + 1);
+  QVERIFY(QString::fromStdString(form->Memo1->Line(stepsBefore)).startsWith(timingLine + "  "));
+  QVERIFY(pushButton->hasFocus());
+  QCOMPARE(form->WordListBox->ItemIndex(), -1);  // the key typed nothing into the list
+
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(pushButton);
+  QCOMPARE(heard->role(), QAccessible::Button);
+  QCOMPARE(heard->text(QAccessible::Name), caption);
+  QAccessibleActionInterface* actions = heard->actionInterface();
+  QVERIFY(actions != nullptr);
+  const QStringList bindings =
+      actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(bindings, QStringList(QKeySequence(Qt::AltModifier | key).toString()));
+}
+
+// A disabled button's shortcut does nothing; neither does one whose page is not in front.
+void TestAccessibility::shortcutsOfUnavailableStepsDoNothing() {
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", 0);
+  QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);  // Clean is still disabled
+  QTest::qWait(200);
+  QCOMPARE(form->Memo1->LineCount(), 0);
+  form->PageControl1->setCurrentWidget(form->TabSheet1);
+  QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+  QTest::qWait(200);
+  QCOMPARE(form->Memo1->LineCount(), 0);
+}
+
+// Return and Enter press a focused step button as Space does.
+void TestAccessibility::returnPressesAFocusedButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::addRow("Space") << int(Qt::Key_Space);
+  QTest::addRow("Return") << int(Qt::Key_Return);
+  QTest::addRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+void TestAccessibility::returnPressesAFocusedButton() {
+  QFETCH(int, key);
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", 0);
+  form->ComboBtn->setFocus(Qt::TabFocusReason);
+  QTest::keyPress(form->ComboBtn, static_cast<Qt::Key>(key));
+  QVERIFY(form->ComboBtn->isDown());
+  QCOMPARE(form->Memo1->LineCount(), 0);  // pressed, not yet let go
+  QTest::keyRelease(form->ComboBtn, static_cast<Qt::Key>(key));
+  QCOMPARE(form->Memo1->LineCount(), 1);
+  QCOMPARE(form->ListBox4->Items().Count(), 462);
+}
+
+// Each step ends by telling its outcome: a description change of its button, with the counts
+// of the dice or the sorted listing; a repeated step tells it again.
+void TestAccessibility::eachStepTellsItsOutcome_data() {
+  QTest::addColumn<int>("steps");
+  QTest::addColumn<QStringList>("told");
+  const QString combinations = "Candidate sets for dice 1 to 4: 462, 1287, 1287 and 56";
+  const QString cleaned = "Sets left after cleaning for dice 1 to 4: 20, 62, 97 and 9";
+  const QString solution =
+      "Solution for dice 1 to 4: AHJTWZ (Combo #6), CFIMRS (Combo #41), BGKLOU (Combo #47), "
+      "DENPQY (Combo #8)";
+  QTest::addRow("Combinations") << 1 << QStringList{"ComboBtn", combinations};
+  QTest::addRow("Clean") << 2 << QStringList{"ComboBtn", combinations, "PruneBtn", cleaned};
+  QTest::addRow("Find Solution") << 3 << QStringList{"ComboBtn", combinations,  "PruneBtn",
+                                                     cleaned,    "FindDiceBtn", solution};
+  QTest::addRow("Clean again tells again")
+      << 4 << QStringList{"ComboBtn",    combinations, "PruneBtn", cleaned,
+                          "FindDiceBtn", solution,     "PruneBtn", cleaned};
+}
+void TestAccessibility::eachStepTellsItsOutcome() {
+  QFETCH(int, steps);
+  QFETCH(QStringList, told);
+  const auto form = ShownForm();
+  EventRecorder events;
+  QVERIFY(events.active());
+  RunSteps(*form, "TILE", std::min(steps, 3));
+  if (steps > 3) QTest::mouseClick(form->PruneBtn, Qt::LeftButton);  // after the search
+  QStringList heard;
+  for (const auto& [control, description] : events.descriptions) {
+    if (!description.isEmpty()) heard << control << description;  // a new word clears them
+  }
+  QCOMPARE(heard, told);
+  auto* last = form->TabSheet2->findChild<QWidget*>(told.at(told.size() - 2));
+  QCOMPARE(QAccessible::queryAccessibleInterface(last)->text(QAccessible::Description),
+           told.last());
+
+  // A new word takes the outcomes of the last run away.
+  RunSteps(*form, "MUTE", 0);
+  for (QWidget* button : {form->ComboBtn, form->PruneBtn, form->FindDiceBtn}) {
+    QCOMPARE(button->accessibleDescription(), QString());
+  }
+}
 
 int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);

@@ -5,11 +5,11 @@
     <name>Messages</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Values for N, R, and selected type exceed max values</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte für N, R und die gewählte Art überschreiten die Höchstwerte</translation>
     </message>
 </context>
 <context>
@@ -20,19 +20,29 @@ appears twice, so 24 letters of the alphabet are used. Throwing the dice
 at random, you can spell each of these sixteen words: BITE, BREW, CLAY,
 FLEW, HELM, JUMP, JURY, MUTE, NIGH, POST, QUIZ, RAGE, TILE, TREK, TROD
 and ZERO. Which letters stand on each die?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Würfel tragen auf jeder ihrer sechs Seiten einen Buchstaben, und kein
+Buchstabe kommt zweimal vor, also werden 24 Buchstaben des Alphabets
+gebraucht. Wirft man die Würfel aufs Geratewohl, lässt sich jedes dieser
+sechzehn Wörter bilden: BITE, BREW, CLAY, FLEW, HELM, JUMP, JURY, MUTE,
+NIGH, POST, QUIZ, RAGE, TILE, TREK, TROD und ZERO. Welche Buchstaben stehen
+auf welchem Würfel?</translation>
     </message>
     <message>
         <source>The puzzle comes from a book of brain teasers. It looks innocent, yet it
 resisted every attempt of ours for a long time and stayed unsolved on the 
 shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel stammt aus einem Buch mit Denksportaufgaben. Es sieht harmlos aus,
+widerstand aber lange Zeit jedem unserer Versuche und blieb ungelöst im
+Regal liegen.</translation>
     </message>
     <message>
         <source>The first idea: the four letters of a word are thrown at the same time, so 
 no two of them can ever stand on the same die. Going through all the words
 gives, for every letter, a list of the letters that are forbidden on its die.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Gedanke: Die vier Buchstaben eines Wortes werden zugleich geworfen,
+also können nie zwei von ihnen auf demselben Würfel stehen. Geht man alle
+Wörter durch, ergibt das für jeden Buchstaben eine Liste der Buchstaben, die
+auf seinem Würfel verboten sind.</translation>
     </message>
     <message>
         <source>The rest of the method follows from that list. Every letter that is not 
@@ -43,189 +53,199 @@ further letters from the allowed list of its letter; one of them per die is
 the solution. Step 3: drop every combination that holds two letters which are
 forbidden on one die. Step 4: one last pass picks one combination per die so
 that the four together hold all 24 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest des Verfahrens folgt aus dieser Liste. Jeder Buchstabe, der nicht
+verboten ist, ist auf demselben Würfel erlaubt; das ergibt eine zweite Liste:
+die Buchstaben, die neben jedem Buchstaben erlaubt sind. Schritt 1: Wählen
+Sie ein Wort; seine vier Buchstaben kommen auf vier verschiedene Würfel.
+Schritt 2: Für jeden Würfel wird jede Kombination aus fünf weiteren
+Buchstaben der Erlaubt-Liste seines Buchstabens gebildet; je Würfel ist eine
+davon die Lösung. Schritt 3: Jede Kombination, die zwei auf einem Würfel
+verbotene Buchstaben enthält, wird gestrichen. Schritt 4: Ein letzter
+Durchgang wählt je Würfel eine Kombination so, dass die vier zusammen alle
+24 Buchstaben enthalten.</translation>
     </message>
     <message>
         <source>Thanks go to a fellow puzzler whose solving program, shared with us, grew
 into this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank gilt einem Rätselfreund, dessen Lösungsprogramm, das er mit uns teilte,
+zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
     <name>U_Quillor2::SolverSteps</name>
     <message>
         <source>Solution with sorted face letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung mit sortierten Seitenbuchstaben</translation>
     </message>
 </context>
 <context>
     <name>U_Quillor2::StepOutcome</name>
     <message>
         <source>Candidate sets for dice 1 to 4: %1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidaten für die Würfel 1 bis 4: %1, %2, %3 und %4</translation>
     </message>
     <message>
         <source>Sets left after cleaning for dice 1 to 4: %1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Bereinigen übrig für die Würfel 1 bis 4: %1, %2, %3 und %4</translation>
     </message>
     <message>
         <source>No solution found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung gefunden</translation>
     </message>
     <message>
         <source>Solution for dice 1 to 4: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung für die Würfel 1 bis 4: %1</translation>
     </message>
 </context>
 <context>
     <name>U_Quillor2::TForm1</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Pruned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekürzt</translation>
     </message>
     <message>
         <source>%1  %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 Sekunden</translation>
     </message>
     <message>
         <source>Quillor Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillor Version 2.0</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quillor developers   quillor.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Die Quillor-Entwickler   quillor.example</translation>
     </message>
     <message>
         <source>  Introduction  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Einführung  </translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <source>  The Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>  Der Löser</translation>
     </message>
     <message>
         <source>Cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigt</translation>
     </message>
     <message>
         <source>2. Make combinations of possible letters per die using ALLOWED list</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Mögliche Buchstabenkombinationen je Würfel aus der ERLAUBT-Liste bilden</translation>
     </message>
     <message>
         <source>3. Delete not allowed combinations with NOT ALLOWED list</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Unzulässige Kombinationen mit der NICHT-ERLAUBT-Liste löschen</translation>
     </message>
     <message>
         <source>NOT Allowed on same die as index letter</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT erlaubt neben dem Indexbuchstaben</translation>
     </message>
     <message>
         <source>ALLOWED on same die as index ketter</source>
-        <translation type="unfinished"></translation>
+        <translation>ERLAUBT neben dem Indexbuchstaben</translation>
     </message>
     <message>
         <source>1. Select a word for initial dice assignment (quickest listed first)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ein Wort für die erste Würfelbelegung wählen (schnellste zuerst)</translation>
     </message>
     <message>
         <source>First letter= index, Following letters are NOT allowed on the same die</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Buchstabe = Index, die folgenden sind auf seinem Würfel NICHT erlaubt</translation>
     </message>
     <message>
         <source>First letter= index, Following letters are allowed on the same die</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Buchstabe = Index, die folgenden sind auf seinem Würfel erlaubt</translation>
     </message>
     <message>
         <source>Die 1 faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel 1</translation>
     </message>
     <message>
         <source>Die 3 faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel 3</translation>
     </message>
     <message>
         <source>Die 4 faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel 4</translation>
     </message>
     <message>
         <source>Die 2 faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel 2</translation>
     </message>
     <message>
         <source>4. Find the set of four die face letters covering all letters in the words </source>
-        <translation type="unfinished"></translation>
+        <translation>4. Die vier Würfelbelegungen finden, die alle Buchstaben der Wörter abdecken </translation>
     </message>
     <message>
         <source>Words to be cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu werfende Wörter</translation>
     </message>
     <message>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten</translation>
     </message>
     <message>
         <source>Solution </source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung </translation>
     </message>
     <message>
         <source>Letters NOT allowed on the same die as the index letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben, die NICHT auf dem Würfel des Indexbuchstabens erlaubt sind</translation>
     </message>
     <message>
         <source>Letters allowed on the same die as the index letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben, die auf dem Würfel des Indexbuchstabens erlaubt sind</translation>
     </message>
     <message>
         <source>Find Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung finden</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationen</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+K</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigen</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+B</translation>
     </message>
     <message>
         <source>Starting word</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwort</translation>
     </message>
     <message>
         <source>Generate combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationen bilden</translation>
     </message>
     <message>
         <source>Purge invalid combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige streichen</translation>
     </message>
     <message>
         <source>Time to find solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zur Lösung</translation>
     </message>
 </context>
 </TS>
