@@ -1,0 +1,298 @@
+// The program in the user's language: German under a German locale, from the compiled-in
+// translation, with Qt's own texts in German too; the English texts exactly as written under C
+// and English locales. The combo lines of the listing are data and stay as they are.
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "combo/UcomboV2.h"
+#include "lib/TovanUtils.h"
+#include "widgets/Application.h"
+#include "widgets/Fonts.h"
+#include "widgets/Translations.h"
+#include "window/IntroductionText.h"
+#include "window/U_Quillor2.h"
+
+using U_Quillor2::TForm1;
+
+namespace {
+
+std::unique_ptr<TForm1> ShownForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  form->PageControl1->setCurrentWidget(form->TabSheet2);
+  return form;
+}
+
+void RunSteps(TForm1& form, const QString& word) {
+  form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(word));
+  emit form.ComboBox1->activated(form.ComboBox1->currentIndex());
+  for (QAbstractButton* button : {form.ComboBtn, form.PruneBtn, form.FindDiceBtn}) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text); }
+
+// What the window shows, control by control, in the fixed texts that a translation changes.
+QMap<QString, QString> ShownTexts(const TForm1& form) {
+  QMap<QString, QString> texts;
+  texts["window title"] = form.windowTitle();
+  texts["first page"] = form.PageControl1->tabBar()->tabText(0);
+  texts["second page"] = form.PageControl1->tabBar()->tabText(1);
+  texts["footer"] = form.StaticText1->text();
+  for (const platform::TLabel* label :
+       {form.Label1, form.Label5, form.Label12, form.Label13, form.Label14, form.Label15,
+        form.Label16, form.Label17, form.Label10, form.Label11, form.Label21, form.Label22,
+        form.Label23, form.Label24}) {
+    texts[label->objectName()] = label->text();
+  }
+  for (const QPushButton* button : {form.ComboBtn, form.PruneBtn, form.FindDiceBtn}) {
+    texts[button->objectName()] = button->text();
+    texts[button->objectName() + " shortcut"] = button->shortcut().toString();
+  }
+  texts["drop-down name"] = form.ComboBox1->accessibleName();
+  texts["word list name"] = form.WordListBox->accessibleName();
+  texts["die 1 name"] = form.ListBox4->accessibleName();
+  texts["introduction name"] = form.Memo2->accessibleName();
+  return texts;
+}
+
+const QMap<QString, QString>& English() {
+  static const QMap<QString, QString> texts = {
+      {"window title", "Quillor Version 2.0"},
+      {"first page", "  Introduction  "},
+      {"second page", "  The Solver"},
+      {"footer",
+       QString::fromUtf8("Copyright \u00A9 2026 The Quillor developers   quillor.example")},
+      {"Label1", "Original"},
+      {"Label5", "Cleaned"},
+      {"Label12", "2. Make combinations of possible letters per die using ALLOWED list"},
+      {"Label13", "3. Delete not allowed combinations with NOT ALLOWED list"},
+      {"Label14", "NOT Allowed on same die as index letter"},
+      {"Label15", "ALLOWED on same die as index ketter"},
+      {"Label16", "1. Select a word for initial dice assignment (quickest listed first)"},
+      {"Label17", "First letter= index, Following letters are NOT allowed on the same die"},
+      {"Label10", "First letter= index, Following letters are allowed on the same die"},
+      {"Label11", "Die 1 faces"},
+      {"Label21", "4. Find the set of four die face letters covering all letters in the words "},
+      {"Label22", "Words to be cast"},
+      {"Label23", "Timing"},
+      {"Label24", "Solution "},
+      {"ComboBtn", "Combinations"},
+      {"ComboBtn shortcut", "Alt+C"},
+      {"PruneBtn", "Clean"},
+      {"PruneBtn shortcut", "Alt+L"},
+      {"FindDiceBtn", "Find Solution"},
+      {"FindDiceBtn shortcut", "Alt+F"},
+      {"drop-down name", "Starting word"},
+      {"word list name", "Words to be cast"},
+      {"die 1 name", "Die 1 faces"},
+      {"introduction name", "Introduction"},
+  };
+  return texts;
+}
+
+const QMap<QString, QString>& German() {
+  static const QMap<QString, QString> texts = {
+      {"window title", "Quillor Version 2.0"},
+      {"first page", QString::fromUtf8("  Einführung  ")},
+      {"second page", QString::fromUtf8("  Der Löser")},
+      {"footer",
+       QString::fromUtf8("Copyright \u00A9 2026 Die Quillor-Entwickler   quillor.example")},
+      {"Label1", "Original"},
+      {"Label5", "Bereinigt"},
+      {"Label12",
+       QString::fromUtf8(
+           "2. Mögliche Buchstabenkombinationen je Würfel aus der ERLAUBT-Liste bilden")},
+      {"Label13",
+       QString::fromUtf8("3. Unzulässige Kombinationen mit der NICHT-ERLAUBT-Liste löschen")},
+      {"Label14", "NICHT erlaubt neben dem Indexbuchstaben"},
+      {"Label15", "ERLAUBT neben dem Indexbuchstaben"},
+      {"Label16",
+       QString::fromUtf8("1. Ein Wort für die erste Würfelbelegung wählen (schnellste zuerst)")},
+      {"Label17",
+       QString::fromUtf8(
+           "Erster Buchstabe = Index, die folgenden sind auf seinem Würfel NICHT erlaubt")},
+      {"Label10",
+       QString::fromUtf8("Erster Buchstabe = Index, die folgenden sind auf seinem Würfel erlaubt")},
+      {"Label11", QString::fromUtf8("Würfel 1")},
+      {"Label21",
+       QString::fromUtf8(
+           "4. Die vier Würfelbelegungen finden, die alle Buchstaben der Wörter abdecken ")},
+      {"Label22", QString::fromUtf8("Zu werfende Wörter")},
+      {"Label23", "Zeiten"},
+      {"Label24", QString::fromUtf8("Lösung ")},
+      {"ComboBtn", "Kombinationen"},
+      {"ComboBtn shortcut", "Alt+K"},
+      {"PruneBtn", "Bereinigen"},
+      {"PruneBtn shortcut", "Alt+B"},
+      {"FindDiceBtn", QString::fromUtf8("Lösung finden")},
+      {"FindDiceBtn shortcut", "Alt+L"},
+      {"drop-down name", "Startwort"},
+      {"word list name", QString::fromUtf8("Zu werfende Wörter")},
+      {"die 1 name", QString::fromUtf8("Würfel 1")},
+      {"introduction name", QString::fromUtf8("Einführung")},
+  };
+  return texts;
+}
+
+// The text of the next message box the program opens, which is then closed.
+struct BoxReader {
+  BoxReader() {
+    QTimer::singleShot(0, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      text = box->text();
+      box->accept();
+    });
+  }
+  QString text;
+};
+
+}  // namespace
+
+class TestTranslations : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { platform::InstallTranslations(QLocale::c()); }
+
+  void germanWindow() {
+    QVERIFY(platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QCOMPARE(platform::UiLocale().language(), QLocale::German);
+    const auto form = ShownForm();
+    const QMap<QString, QString> shown = ShownTexts(*form);
+    for (auto expected = German().begin(); expected != German().end(); ++expected) {
+      QCOMPARE(shown.value(expected.key()), expected.value());
+    }
+    // A new word puts the German count captions in.
+    form->ComboBox1->setCurrentIndex(0);
+    emit form->ComboBox1->activated(0);
+    QCOMPARE(form->Label8->text(), QString::fromUtf8("Gekürzt"));
+    QCOMPARE(form->Label4->text(), "Original");
+  }
+
+  // The timing lines carry German words and a decimal comma; the listing's heading is German
+  // while its combo lines, which the listing reads back, keep their format; the die lists are
+  // data and stay as they are.
+  void germanStepsKeepTheirData() {
+    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    const auto form = ShownForm();
+    RunSteps(*form, "TILE");
+    const QStringList words = {"Kombinationen bilden  ", QString::fromUtf8("Ungültige streichen  "),
+                               QString::fromUtf8("Zeit bis zur Lösung  ")};
+    QCOMPARE(form->Memo1->LineCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      const QString line = Latin1(form->Memo1->Line(i));
+      QVERIFY2(
+          QRegularExpression("^" + QRegularExpression::escape(words[i]) + "[0-9]+,[0-9] Sekunden$")
+              .match(line)
+              .hasMatch(),
+          qPrintable(line));
+    }
+    QCOMPARE(form->ListBox8->Items().Count(), 10);
+    QCOMPARE(Latin1(form->ListBox8->Items().Strings(0)), "TAHJWZ (Combo #6)");
+    QCOMPARE(Latin1(form->ListBox8->Items().Strings(5)),
+             QString::fromUtf8("Lösung mit sortierten Seitenbuchstaben"));
+    QCOMPARE(Latin1(form->ListBox8->Items().Strings(6)), "AHJTWZ (Combo #6)");
+    QCOMPARE(Latin1(form->ListBox4->Items().Strings(0)), "TAFHJQ");
+    QCOMPARE(form->Label1->text(), "462");
+    QCOMPARE(form->FindDiceBtn->accessibleDescription(),
+             QString::fromUtf8("Lösung für die Würfel 1 bis 4: AHJTWZ (Combo #6), CFIMRS (Combo "
+                               "#41), BGKLOU (Combo #47), DENPQY (Combo #8)"));
+  }
+
+  // The German introduction has the stored shape: five paragraphs of lines, each line ending
+  // with CR LF, one empty line between paragraphs and two at the end, so the reflow turns it
+  // into five flowing paragraphs.
+  void germanIntroductionHasTheStoredShape() {
+    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = Latin1(U_Quillor2::IntroductionText());
+    QVERIFY(text.startsWith(QString::fromUtf8("Vier Würfel tragen")));
+    QVERIFY(text.endsWith("\r\n\r\n\r\n"));
+    QVERIFY(!text.contains("\r\n\r\n\r\n\r\n"));
+    QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
+    const auto form = ShownForm();
+    TovanUtils::ReformatMemo(*form->Memo2);
+    const QStringList paragraphs = Latin1(form->Memo2->GetText()).split("\r\n\r\n");
+    QCOMPARE(paragraphs.size(), 6);
+    QCOMPARE(paragraphs.last(), " ");
+    QVERIFY(paragraphs[0].contains("BITE, BREW, CLAY, FLEW"));
+    QVERIFY(paragraphs[4].startsWith("Dank"));
+  }
+
+  // The generator's box speaks German; so do Qt's own texts, such as the memo's context menu,
+  // where the system has Qt's translations.
+  void germanBoxesAndQtTexts() {
+    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    {
+      BoxReader box;
+      UcomboV2::TComboSet combos{};
+      combos.Setup(700, 700, UcomboV2::TComboKind::Combinations);
+      QCOMPARE(box.text, QString::fromUtf8("Die Werte für N, R und die gewählte Art "
+                                           "überschreiten die Höchstwerte"));
+    }
+    const QString qtGerman = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
+    if (!QFile::exists(qtGerman)) QSKIP("Qt's German translations are not installed");
+    const auto form = ShownForm();
+    std::unique_ptr<QMenu> menu(form->Memo1->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions()) actions << action->text().section(u'\t', 0, 0);
+    QVERIFY2(actions.contains("&Kopieren"), qPrintable(actions.join(", ")));
+  }
+
+  // Under C and English locales, also after a German window, every text stands as written.
+  void englishUnchanged_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("C") << QLocale::c();
+    QTest::addRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::addRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::addRow("French, which has no translation") << QLocale(QLocale::French, QLocale::France);
+  }
+  void englishUnchanged() {
+    QFETCH(QLocale, locale);
+    QVERIFY(platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QVERIFY(!platform::InstallTranslations(locale));
+    QCOMPARE(platform::UiLocale(), QLocale::c());
+    const auto form = ShownForm();
+    const QMap<QString, QString> shown = ShownTexts(*form);
+    for (auto expected = English().begin(); expected != English().end(); ++expected) {
+      QCOMPARE(shown.value(expected.key()), expected.value());
+    }
+    QVERIFY(U_Quillor2::IntroductionText().starts_with(
+        "Four dice carry one letter on each of their six faces, and no letter \r\n"));
+    RunSteps(*form, "TILE");
+    QVERIFY(form->Memo1->Line(0).starts_with("Generate combinations  "));
+    QVERIFY(form->Memo1->Line(0).ends_with(" seconds"));
+    QCOMPARE(form->ListBox8->Items().Strings(5), "Solution with sorted face letters");
+  }
+
+  // The locale the program finds in its environment: German under LANG=de_DE.UTF-8, English
+  // when LC_ALL=C stands above it. Run by CTest with that environment.
+  void systemLocaleChoosesTheLanguage() {
+    const QByteArray expected = qgetenv("QUILLOR_EXPECT_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run with QUILLOR_EXPECT_LANGUAGE and a locale environment");
+    const bool german = expected == "de";
+    QCOMPARE(platform::InstallTranslations(), german);
+    const auto form = ShownForm();
+    QCOMPARE(form->ComboBtn->text(), german ? "Kombinationen" : "Combinations");
+    QCOMPARE(form->PageControl1->tabBar()->tabText(1),
+             german ? QString::fromUtf8("  Der Löser") : "  The Solver");
+  }
+};
+
+int main(int argc, char** argv) {
+  platform::TApplication application(argc, argv);
+  platform::InstallFontFallbacks();
+  UcomboV2::Initialization();
+  TestTranslations test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Translations.moc"
