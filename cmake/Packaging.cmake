@@ -15,9 +15,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts the window's layout is made for, and Qt's Wayland platform so that the program runs
-# natively on a Wayland desktop rather than through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation, qt6-wayland")
+# The fonts the window's layout is made for, Qt's Wayland platform so that the program runs
+# natively on a Wayland desktop rather than through XWayland, and Qt's own translations: its
+# dialogs and context menus in the user's language, beside the program's translations that it
+# carries itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation2 | fonts-liberation, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and each of
 sixteen four-letter words can be thrown with them. Quillor works out which
 letters stand on which die in four timed steps on one page: pick a starting

@@ -31,8 +31,9 @@ for path in "${expected[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets"
+# Qt's own translations come with the package where the system installs recommendations.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland; do
+for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland qt6-translations-l10n; do
   grep -qF "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted"
 done
 
@@ -60,6 +61,14 @@ grep -qxF "Icon=$app_id" "$desktop" || fail "desktop entry does not name the ico
 grep -qxF "Exec=/$program %f" "$desktop" || fail "desktop entry does not start /$program with a file"
 grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask for start-up notification"
 grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
+# The German name and summary, in the desktop entry and in the AppStream data.
+for key in 'Name[de]' 'GenericName[de]' 'Comment[de]'; do
+  grep -q "^$key=." "$desktop" || fail "desktop entry has no $key"
+done
+for element in name summary; do
+  grep -q "<$element xml:lang=\"de\">.*</$element>" "$metainfo" ||
+    fail "metainfo has no German $element"
+done
 # The program announces the same id as its desktop file name; the id is the only place the
 # binary holds that text.
 grep -qaF "$app_id" "$root/$program" || fail "the program does not announce $app_id"
