@@ -33,4 +33,8 @@ void Announce(QWidget* control, const QString& outcome) {
   QAccessible::updateAccessibility(&changed);
 }
 
+void ClearAnnouncement(QWidget* control) {
+  if (!control->accessibleDescription().isEmpty()) control->setAccessibleDescription({});
+}
+
 }  // namespace platform

@@ -17,5 +17,7 @@ void InstallFormAccessibility();
 // the last time, so the outcome of a repeated action is heard again. A screen reader speaks
 // the change while the control has the focus and reads it with the control later on.
 void Announce(QWidget* control, const QString& outcome);
+// Takes away what `control` told, when it told anything.
+void ClearAnnouncement(QWidget* control);
 
 }  // namespace platform
