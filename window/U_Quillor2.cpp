@@ -367,8 +367,7 @@ void TForm1::ComboBox1Change() {
   PruneBtn->setEnabled(false);
   FindDiceBtn->setEnabled(false);
   // The outcomes the buttons told belong to the previous run.
-  for (QPushButton* button : {ComboBtn, PruneBtn, FindDiceBtn})
-    button->setAccessibleDescription({});
+  for (QWidget* button : {ComboBtn, PruneBtn, FindDiceBtn}) platform::ClearAnnouncement(button);
 }
 
 void TForm1::ComboBtnClick() {
