@@ -358,10 +358,10 @@ void TForm1::ComboBox1Change() {
     list->Items().Clear();
   }
   for (platform::TLabel* label : OriginalCountLabels()) {
-    label->SetCaption(Tr(OriginalCaption).toStdString());
+    label->SetCaption(tr(OriginalCaption).toStdString());
   }
   for (platform::TLabel* label : CleanedCountLabels()) {
-    label->SetCaption(Tr(PrunedCaption).toStdString());
+    label->SetCaption(tr(PrunedCaption).toStdString());
   }
   ComboBtn->setEnabled(true);
   PruneBtn->setEnabled(false);
