@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <iostream>
 
@@ -14,7 +15,9 @@ int RunProgram(platform::TApplication& application, std::span<const TUnit> units
   TUnitRunner runner(units);
   const std::optional<std::string> failure = runner.TryStartUp();
   if (failure) {
-    const std::string report = "Quillor could not start: " + *failure;
+    const std::string report =
+        QCoreApplication::translate("Quillor2", "Quillor could not start: ").toStdString() +
+        *failure;
     std::cerr << report << '\n';
     platform::ShowErrorBox(report);
     return 1;

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Quillor2</name>
+    <message>
+        <source>Quillor could not start: </source>
+        <translation>Quillor konnte nicht starten: </translation>
+    </message>
+</context>
+<context>
     <name>U_Quillor2::IntroductionText</name>
     <message>
         <source>Four dice carry one letter on each of their six faces, and no letter 
