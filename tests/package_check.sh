@@ -63,7 +63,8 @@ grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask fo
 grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
 # The German name and summary, in the desktop entry and in the AppStream data.
 for key in 'Name[de]' 'GenericName[de]' 'Comment[de]'; do
-  grep -q "^$key=." "$desktop" || fail "desktop entry has no $key"
+  awk -F= -v key="$key" '$1 == key && $2 != "" { found = 1 } END { exit !found }' "$desktop" ||
+    fail "desktop entry has no $key"
 done
 for element in name summary; do
   grep -q "<$element xml:lang=\"de\">.*</$element>" "$metainfo" ||
