@@ -318,7 +318,7 @@ void TestAccessibility::shortcutsOfUnavailableStepsDoNothing() {
   QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);  // Clean is still disabled
   QTest::qWait(200);
   QCOMPARE(form->Memo1->LineCount(), 0);
-  form->PageControl1->setCurrentWidget(form->TabSheet1);
+  form->PageControl1->SetCurrentPage(form->TabSheet1);
   QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
   QTest::qWait(200);
   QCOMPARE(form->Memo1->LineCount(), 0);

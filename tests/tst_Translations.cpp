@@ -25,7 +25,7 @@ namespace {
 std::unique_ptr<TForm1> ShownForm() {
   auto form = std::make_unique<TForm1>();
   form->show();
-  form->PageControl1->setCurrentWidget(form->TabSheet2);
+  form->PageControl1->SetCurrentPage(form->TabSheet2);
   return form;
 }
 
