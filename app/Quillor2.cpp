@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     return *answered;
   }
   platform::TApplication application(argc, argv);
+  platform::InstallTranslations();  // the user's language, before any text is shown
   const Quillor2::TCommandLine commandLine =
       Quillor2::ReadCommandLine(QApplication::arguments(), std::cout, std::cerr);
   if (commandLine.ExitCode) return *commandLine.ExitCode;
@@ -37,6 +38,5 @@ int main(int argc, char** argv) {
   }
   QApplication::setWindowIcon(icon);
   platform::InstallFontFallbacks();
-  platform::InstallTranslations();  // the user's language, before the window is built
   return Quillor2::RunProgram(application, Quillor2::ProgramUnits(), commandLine.PuzzleFile);
 }

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Finds the letters on the faces of four dice that throw a list of four-letter words, in four timed steps.</source>
+        <translation>Findet die Buchstaben auf den Seiten von vier Würfeln, mit denen sich eine Liste von Wörtern aus vier Buchstaben werfen lässt, in vier gemessenen Schritten.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A puzzle to open: a UTF-8 text file of four-letter words.</source>
+        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Give at most one puzzle file.</source>
+        <translation>Geben Sie höchstens eine Rätseldatei an.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -17,6 +44,33 @@
     <message>
         <source>Quillor could not start: </source>
         <translation>Quillor konnte nicht starten: </translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MiB, too large for a word list.</source>
+        <translation>„%1“ ist größer als 1 MiB, zu groß für eine Wortliste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not UTF-8 text.</source>
+        <translation>„%1“ ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>only part of it could be written; the disk may be full</source>
+        <translation>nur ein Teil konnte geschrieben werden; der Datenträger ist vielleicht voll</translation>
     </message>
 </context>
 <context>
@@ -253,6 +307,103 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>Time to find solution</source>
         <translation>Zeit bis zur Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>U_Quillor2::TPuzzlePage</name>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Exactly one solution</source>
+        <translation>Genau eine Lösung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln solutions</source>
+        <translation>
+            <numerusform>%Ln Lösung</numerusform>
+            <numerusform>%Ln Lösungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solutions</source>
+        <translation>%1 Lösungen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>  Your Puzzle</source>
+        <translation>  Ihr Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;words</source>
+        <translation>Rätsel&amp;wörter</translation>
+    </message>
+    <message>
+        <source>Four-letter words, each of four different letters A to Z, together using 24 letters. Separate them by blanks, commas, semicolons or line breaks; # starts a comment.</source>
+        <translation>Wörter aus je vier verschiedenen Buchstaben A bis Z, zusammen mit 24 Buchstaben. Trennen Sie sie durch Leerzeichen, Kommas, Semikolons oder Zeilenumbrüche; # beginnt einen Kommentar.</translation>
+    </message>
+    <message>
+        <source>Puzzle words</source>
+        <translation>Rätselwörter</translation>
+    </message>
+    <message>
+        <source>Use These Words</source>
+        <translation>Diese Wörter verwenden</translation>
+    </message>
+    <message>
+        <source>Built-in Words</source>
+        <translation>Eingebaute Wörter</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Count Solutions</source>
+        <translation>Lösungen zählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no usable puzzle: %2</source>
+        <translation>„%1“ enthält kein brauchbares Rätsel: %2</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Rätsel öffnen</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Rätsel speichern</translation>
+    </message>
+    <message>
+        <source>puzzle.txt</source>
+        <translation>rätsel.txt</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TDiceView</name>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>The die that shows each letter of each word</source>
+        <translation>Der Würfel, der jeden Buchstaben jedes Wortes zeigt</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
     </message>
 </context>
 </TS>
