@@ -1,6 +1,9 @@
 #include "solver/Puzzle.h"
 
 #include <bit>
+#include <initializer_list>
+
+#include "platform/Translate.h"
 
 namespace U_Quillor2 {
 namespace {
@@ -22,6 +25,11 @@ bool IsSeparator(char c) {
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// A text of the check in the user's language, with its arguments filled in.
+std::string Said(const char* pattern, std::initializer_list<std::string> args = {}) {
+  return platform::TranslateUtf8("U_Quillor2::CheckPuzzle", pattern, args);
+}
+
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 std::string Named(const std::string& word) {
@@ -35,11 +43,16 @@ std::string Named(const std::string& word) {
 // The problem with one word as read (upper-cased), or "" when it is a word of the kind.
 std::string WordProblem(const std::string& word) {
   for (char c : word) {
-    if (!IsLetter(c)) return Named(word) + ": only the letters A to Z";
+    if (!IsLetter(c))
+      return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: only the letters A to Z"),
+                  {Named(word)});
   }
-  if (word.size() != LettersPerWord) return Named(word) + ": a word needs four letters";
+  if (word.size() != LettersPerWord) {
+    return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: a word needs four letters"),
+                {Named(word)});
+  }
   if (std::popcount(LetterMask(word)) != LettersPerWord) {
-    return word + ": a letter appears twice";
+    return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: a letter appears twice"), {word});
   }
   return {};
 }
@@ -106,14 +119,15 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
   }
   const int letters = std::popcount(puzzle.Letters);
   if (puzzle.Words.empty()) {
-    check.Text = "No words";
+    check.Text = Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "No words"));
   } else if (letters != DieLetterCount) {
-    check.Text = "The words use " + std::to_string(letters) + " letters; four dice need " +
-                 std::to_string(DieLetterCount);
+    check.Text = Said(
+        QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "The words use %1 letters; four dice need %2"),
+        {std::to_string(letters), std::to_string(DieLetterCount)});
   } else {
     check.Usable = true;
-    check.Text =
-        std::to_string(puzzle.Words.size()) + " words, " + std::to_string(letters) + " letters";
+    check.Text = Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1 words, %2 letters"),
+                      {std::to_string(puzzle.Words.size()), std::to_string(letters)});
     return check;
   }
   check.Puzzle = {};

@@ -12,6 +12,7 @@
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
+#include "solver/Puzzle.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
@@ -245,6 +246,33 @@ class TestTranslations : public QObject {
     QStringList actions;
     for (const QAction* action : menu->actions()) actions << action->text().section(u'\t', 0, 0);
     QVERIFY2(actions.contains("&Kopieren"), qPrintable(actions.join(", ")));
+  }
+
+  // The puzzle page and the check of a word list speak German; a word quoted in a message is
+  // quoted as typed, also where it holds a % sign.
+  void germanPuzzleTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("usable") << QString::fromStdString(
+                                   U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()))
+                            << QString::fromUtf8("16 Wörter, 24 Buchstaben");
+    QTest::addRow("too few letters")
+        << "BITE" << QString::fromUtf8("Die Wörter brauchen 4 Buchstaben; vier Würfel brauchen 24");
+    QTest::addRow("no words") << "# nothing" << QString::fromUtf8("Keine Wörter");
+    QTest::addRow("not a letter") << "AB%1"
+                                  << "AB%1: nur die Buchstaben A bis Z";
+    QTest::addRow("too short") << "ABC"
+                               << "ABC: ein Wort braucht vier Buchstaben";
+    QTest::addRow("letter twice") << "ABCA"
+                                  << "ABCA: ein Buchstabe kommt zweimal vor";
+  }
+  void germanPuzzleTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, told);
+    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(QString::fromStdString(U_Quillor2::CheckPuzzle(text.toStdString()).Text), told);
+    const auto form = ShownForm();
+    QCOMPARE(form->PageControl1->tabBar()->tabText(2), QString::fromUtf8("  Ihr Rätsel"));
   }
 
   // Under C and English locales, also after a German window, every text stands as written.

@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>U_Quillor2::CheckPuzzle</name>
+    <message>
+        <source>%1: only the letters A to Z</source>
+        <translation>%1: nur die Buchstaben A bis Z</translation>
+    </message>
+    <message>
+        <source>%1: a word needs four letters</source>
+        <translation>%1: ein Wort braucht vier Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1: a letter appears twice</source>
+        <translation>%1: ein Buchstabe kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>No words</source>
+        <translation>Keine Wörter</translation>
+    </message>
+    <message>
+        <source>The words use %1 letters; four dice need %2</source>
+        <translation>Die Wörter brauchen %1 Buchstaben; vier Würfel brauchen %2</translation>
+    </message>
+    <message>
+        <source>%1 words, %2 letters</source>
+        <translation>%1 Wörter, %2 Buchstaben</translation>
+    </message>
+</context>
+<context>
     <name>U_Quillor2::IntroductionText</name>
     <message>
         <source>Four dice carry one letter on each of their six faces, and no letter 
