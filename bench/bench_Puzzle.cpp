@@ -8,6 +8,7 @@
 #include <QTest>
 #include <random>
 
+#include "bench/StepBenchmarks.h"
 #include "combo/UcomboV2.h"
 #include "solver/SolutionCount.h"
 #include "tests/OffscreenScreen.h"
@@ -65,8 +66,6 @@ BENCHMARK_CAPTURE(BM_CountSolutions_PlainBaseline, builtIn, BuiltInWords.c_str()
 
 // The steps through the window -----------------------------------------------------------------
 
-void Settle() { QApplication::processEvents(); }
-
 const HardPuzzle& UseArgumentPuzzle(benchmark::State& state) {
   const HardPuzzle& hard = HardPuzzles[state.range(0)];
   form->UsePuzzle(PuzzleOf(hard.words));
@@ -78,34 +77,13 @@ const HardPuzzle& UseArgumentPuzzle(benchmark::State& state) {
 }
 
 void BM_Step2_Combinations(benchmark::State& state) {
-  UseArgumentPuzzle(state);
-  for (auto _ : state) {
-    form->ComboBtnClick();
-    Settle();
-  }
+  MeasureCombinations(state, *form, UseArgumentPuzzle);
 }
 
-void BM_Step3_Clean(benchmark::State& state) {
-  UseArgumentPuzzle(state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    form->ComboBtnClick();
-    Settle();
-    state.ResumeTiming();
-    form->PruneBtnClick();
-    Settle();
-  }
-}
+void BM_Step3_Clean(benchmark::State& state) { MeasureClean(state, *form, UseArgumentPuzzle); }
 
 void BM_Step4_FindSolution(benchmark::State& state) {
-  UseArgumentPuzzle(state);
-  form->ComboBtnClick();
-  form->PruneBtnClick();
-  Settle();
-  for (auto _ : state) {
-    form->FindDiceBtnClick();
-    Settle();
-  }
+  MeasureFindSolution(state, *form, UseArgumentPuzzle);
 }
 
 // The same three steps as bare loops: combos as std::string lines with their masks in plain

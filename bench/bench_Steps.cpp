@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "bench/StepBenchmarks.h"
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
 #include "tests/OffscreenScreen.h"
@@ -38,38 +39,14 @@ void PickArgumentWord(benchmark::State& state) {
   state.SetLabel(WordAt(word));
 }
 
-// Lets the views lay out and paint what the step changed.
-void Settle() { QApplication::processEvents(); }
-
 void BM_Step2_Combinations(benchmark::State& state) {
-  PickArgumentWord(state);
-  for (auto _ : state) {
-    form->ComboBtnClick();
-    Settle();
-  }
+  MeasureCombinations(state, *form, PickArgumentWord);
 }
 
-void BM_Step3_Clean(benchmark::State& state) {
-  PickArgumentWord(state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    form->ComboBtnClick();
-    Settle();
-    state.ResumeTiming();
-    form->PruneBtnClick();
-    Settle();
-  }
-}
+void BM_Step3_Clean(benchmark::State& state) { MeasureClean(state, *form, PickArgumentWord); }
 
 void BM_Step4_FindSolution(benchmark::State& state) {
-  PickArgumentWord(state);
-  form->ComboBtnClick();
-  form->PruneBtnClick();
-  Settle();
-  for (auto _ : state) {
-    form->FindDiceBtnClick();
-    Settle();
-  }
+  MeasureFindSolution(state, *form, PickArgumentWord);
 }
 
 void BM_AllSteps_Window(benchmark::State& state) {

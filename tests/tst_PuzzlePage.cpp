@@ -19,6 +19,7 @@
 #include "tests/BoxRecorder.h"
 #include "tests/OffscreenScreen.h"
 #include "tests/TestHelpers.h"
+#include "tests/WindowTestMain.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/PuzzlePage.h"
@@ -469,14 +470,6 @@ class TestPuzzlePage : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  UcomboV2::Initialization();
-  TestPuzzlePage test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<TestPuzzlePage>(argc, argv); }
 
 #include "tst_PuzzlePage.moc"

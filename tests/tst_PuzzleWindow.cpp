@@ -8,6 +8,7 @@
 #include "combo/UcomboV2.h"
 #include "tests/OffscreenScreen.h"
 #include "tests/TestHelpers.h"
+#include "tests/WindowTestMain.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/U_Quillor2.h"
@@ -260,14 +261,6 @@ class TestPuzzleWindow : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  UcomboV2::Initialization();
-  TestPuzzleWindow test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<TestPuzzleWindow>(argc, argv); }
 
 #include "tst_PuzzleWindow.moc"

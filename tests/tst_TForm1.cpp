@@ -20,6 +20,7 @@
 #include "tests/BoxRecorder.h"
 #include "tests/OffscreenScreen.h"
 #include "tests/TestHelpers.h"
+#include "tests/WindowTestMain.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "window/IntroductionText.h"
@@ -624,14 +625,6 @@ class TestTForm1 : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  UcomboV2::Initialization();
-  TestTForm1 test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<TestTForm1>(argc, argv); }
 
 #include "tst_TForm1.moc"
