@@ -9,6 +9,7 @@
 #include <random>
 
 #include "bench/StepBenchmarks.h"
+#include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
 #include "solver/SolutionCount.h"
 #include "tests/OffscreenScreen.h"
@@ -251,19 +252,5 @@ BENCHMARK(BM_CheckPuzzle_OneLongWord)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  UcomboV2::Initialization();
-  TForm1 window;
-  form = &window;
-  window.show();
-  window.PageControl1->setCurrentWidget(window.TabSheet2);
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, form, &TForm1::TabSheet2);
 }

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
 #include "tests/OffscreenScreen.h"
 #include "widgets/Application.h"
@@ -178,18 +179,5 @@ BENCHMARK(BM_Keystroke_After1MiBJunk_PuzzleMemo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke_After1MiBJunk_PlainEditor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  UcomboV2::Initialization();
-  TForm1 window;
-  form = &window;
-  window.show();
-  window.PageControl1->setCurrentWidget(window.TabSheet3);
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, form, &TForm1::TabSheet3);
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "bench/StepBenchmarks.h"
+#include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
 #include "lib/MathsLib.h"
 #include "tests/OffscreenScreen.h"
@@ -160,26 +161,5 @@ BENCHMARK(BM_ClayRunResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Fixed thresholds: glibc would otherwise move its mmap threshold by what earlier benchmarks
-  // freed, so a loop's large vectors would cost page faults or not depending on what ran before.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-  // Offscreen unless a platform is named (`-platform xcb` measures on an X display). The
-  // offscreen screen has a desktop's size, so the window opens whole on both.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryFile screen;
-  UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
-  MathsLib::Initialization();
-  UcomboV2::Initialization();
-  TForm1 window;
-  form = &window;
-  window.show();
-  window.PageControl1->SetCurrentPage(window.TabSheet2);
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, form, &TForm1::TabSheet2);
 }
