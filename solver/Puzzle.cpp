@@ -134,6 +134,19 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
   return check;
 }
 
+bool IsUsable(const TPuzzle& puzzle) {
+  TLetterMask letters = 0;
+  std::vector<bool> seen(WordCodes);
+  for (const std::string& word : puzzle.Words) {
+    if (!WordProblem(word).empty()) return false;
+    const std::size_t code = WordCode(word);
+    if (seen[code]) return false;
+    seen[code] = true;
+    letters |= LetterMask(word);
+  }
+  return letters == puzzle.Letters && std::popcount(letters) == DieLetterCount;
+}
+
 std::string PuzzleText(const TPuzzle& puzzle) {
   std::string text;
   text.reserve(puzzle.Words.size() * (LettersPerWord + 1));

@@ -45,6 +45,10 @@ struct TPuzzleCheck {
 // Linear in the length of `text`.
 TPuzzleCheck CheckPuzzle(std::string_view text);
 
+// Whether `puzzle` is one that CheckPuzzle gives as it stands: every word four different
+// letters A to Z, none given twice, and Letters exactly the 24 letters they use.
+bool IsUsable(const TPuzzle& puzzle);
+
 // The words, one a line, each line ending in '\n': the form for the memo and for a file.
 // CheckPuzzle(PuzzleText(p)) gives p back.
 std::string PuzzleText(const TPuzzle& puzzle);

@@ -20,15 +20,6 @@ constexpr std::uint64_t DieOrders = 2;
 
 TLetterMask LowestBit(TLetterMask mask) { return mask & (~mask + 1); }
 
-// Bits set in `mask`, without the library call that std::popcount becomes on a processor
-// without a population-count instruction (the program is built for any x86-64).
-int BitCount(TLetterMask mask) {
-  mask = mask - ((mask >> 1) & 0x55555555u);
-  mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
-  mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
-  return static_cast<int>((mask * 0x01010101u) >> 24);
-}
-
 // The count of unordered pairs of six-letter dice that part `half` (12 letters) so that no two
 // letters of one word lie on one die; every word of `words` has exactly two letters in `half`.
 // Each connected part of the graph of those pairs has two sides, which go onto different dice
@@ -67,7 +58,7 @@ std::uint64_t SplitsIntoTwoDice(TLetterMask half, const std::vector<TLetterMask>
     }
     if ((side0 & side1) != 0) return 0;  // an odd cycle: no two dice keep its words apart
     rest &= ~(side0 | side1);
-    const int a = BitCount(side0), b = BitCount(side1);
+    const int a = std::popcount(side0), b = std::popcount(side1);
     if (a == b) {
       evenParts *= 2;
       firstDie += a;
@@ -165,25 +156,21 @@ class TUnionWalk {
 
 }  // namespace
 
-std::uint64_t CountSolutions(const TPuzzle& given) {
-  // Read back through the check, as the page's words are: four letters A to Z, 24 in all.
-  const TPuzzleCheck check = CheckPuzzle(PuzzleText(given));
-  if (!check.Usable) return 0;
+std::uint64_t CountSolutions(const TPuzzle& puzzle) {
+  if (!IsUsable(puzzle)) return 0;
   // A word's letters as a set: words with the same letters make the same demand on the dice.
   // The walk takes the sets in the order of their words, for its letter order.
   std::vector<TLetterMask> words;
   std::unordered_set<TLetterMask> seen;
-  for (const std::string& word : check.Puzzle.Words) {
+  for (const std::string& word : puzzle.Words) {
     const TLetterMask mask = LetterMask(word);
     if (seen.insert(mask).second) words.push_back(mask);
   }
   return TUnionWalk(std::move(words)).Sum() / Pairings;
 }
 
-std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& given) {
-  const TPuzzleCheck check = CheckPuzzle(PuzzleText(given));
-  if (!check.Usable) return std::nullopt;
-  const TPuzzle& puzzle = check.Puzzle;
+std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle) {
+  if (!IsUsable(puzzle)) return std::nullopt;
   TItemList words, unShared, shared;
   for (const std::string& word : puzzle.Words) words.Add(word);
   TNotAllowed notAllowed;

@@ -11,7 +11,7 @@
 namespace U_Quillor2 {
 
 // The number of solutions of `puzzle`, dice unordered: two solutions differ only in which
-// letters share a die. 0 for a puzzle that CheckPuzzle would not accept.
+// letters share a die. 0 for a puzzle that is not usable (IsUsable).
 //
 // Counts without visiting the solutions. Every word has exactly one letter on each die, so
 // the union U of two dice holds exactly two letters of every word; each solution splits into
@@ -28,8 +28,8 @@ std::uint64_t CountSolutions(const TPuzzle& puzzle);
 
 // The dice that the solver page lists for the first starting word in order of promise, in
 // that listing's die order, each die's six letters sorted; nullopt when that word gives no
-// listing (exactly when the puzzle has no solution) and for a puzzle that CheckPuzzle would not
-// accept. Runs the solver's steps on item lists.
+// listing (exactly when the puzzle has no solution) and for a puzzle that is not usable
+// (IsUsable). Runs the solver's steps on item lists.
 std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle);
 
 }  // namespace U_Quillor2

@@ -281,11 +281,9 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UsePuzzle(const TPuzzle& puzzle) {
-  // Read back through the check, so the puzzle in use is always one it accepts, its words
-  // distinct and its letters those of its words.
-  TPuzzleCheck check = CheckPuzzle(PuzzleText(puzzle));
-  if (!check.Usable) throw std::invalid_argument("Not a usable puzzle: " + check.Text);
-  Puzzle = std::move(check.Puzzle);
+  // The puzzle in use is always one the check accepts: its words distinct, its letters theirs.
+  if (!IsUsable(puzzle)) throw std::invalid_argument("Not a usable puzzle");
+  Puzzle = puzzle;
   // Empties the die lists, the listing and the memo and resets the count labels; FormShow then
   // rebuilds the lists and disables the step buttons.
   ComboBox1Change();
