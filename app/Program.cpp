@@ -27,13 +27,13 @@ int RunProgram(platform::TApplication& application, std::span<const TUnit> units
     U_Quillor2::Form1 = &form;
     const QString problem =
         puzzleFile.isEmpty() ? QString() : form.TabSheet3->OpenAtStart(puzzleFile);
-    if (!problem.isEmpty()) std::cerr << problem.toLocal8Bit().toStdString() << std::endl;
-    form.show();
-    form.activateWindow();
-    // The box comes once the event loop runs, over the window it concerns.
     if (!problem.isEmpty()) {
+      std::cerr << problem.toLocal8Bit().toStdString() << std::endl;
+      // The box comes once the event loop runs, over the window it concerns.
       QTimer::singleShot(0, &form, [problem] { platform::ShowWarning(problem.toStdString()); });
     }
+    form.show();
+    form.activateWindow();
     application.exec();
     U_Quillor2::Form1 = nullptr;
   }
