@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-namespace Quillor2 {
+namespace app {
 namespace {
 
 // The translation context of the command line's texts.
@@ -73,4 +73,4 @@ std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
   return ReadCommandLine(QCoreApplication::arguments(), std::cout, std::cerr).ExitCode.value_or(0);
 }
 
-}  // namespace Quillor2
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
-namespace Quillor2 {
+namespace app {
 
 struct TCommandLine {
   // Set when the program ends at once with this code: 0 after the help or the version was
@@ -28,4 +28,4 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
 // display, and returns the exit code 0; otherwise returns nothing and creates nothing.
 std::optional<int> AnswerHelpOrVersion(int& argc, char** argv);
 
-}  // namespace Quillor2
+}  // namespace app

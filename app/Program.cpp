@@ -8,9 +8,9 @@
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
-namespace Quillor2 {
+namespace app {
 
-int RunProgram(platform::TApplication& application, std::span<const TUnit> units,
+int RunProgram(widgets::TApplication& application, std::span<const TUnit> units,
                const QString& puzzleFile) {
   TUnitRunner runner(units);
   const std::optional<std::string> failure = runner.TryStartUp();
@@ -41,4 +41,4 @@ int RunProgram(platform::TApplication& application, std::span<const TUnit> units
   return 0;
 }
 
-}  // namespace Quillor2
+}  // namespace app

@@ -7,7 +7,7 @@
 #include "app/UnitTable.h"
 #include "widgets/Application.h"
 
-namespace Quillor2 {
+namespace app {
 
 // Starts the units in order, creates Form1 hidden, shows it with the introduction in front,
 // runs the event loop until the window is closed, destroys the window and shuts the units down
@@ -17,7 +17,7 @@ namespace Quillor2 {
 // With a `puzzleFile`, the window opens it as "Open..." does, puts it in use and shows the page
 // "  Your Puzzle" in front. A file that cannot be used is reported in one line on standard error
 // and in a warning box over the shown window; the program goes on with the built-in puzzle.
-int RunProgram(platform::TApplication& application, std::span<const TUnit> units,
+int RunProgram(widgets::TApplication& application, std::span<const TUnit> units,
                const QString& puzzleFile = QString());
 
-}  // namespace Quillor2
+}  // namespace app

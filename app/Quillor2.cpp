@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
   QApplication::setDesktopFileName(QUILLOR_APP_ID);
-  if (const std::optional<int> answered = Quillor2::AnswerHelpOrVersion(argc, argv)) {
+  if (const std::optional<int> answered = app::AnswerHelpOrVersion(argc, argv)) {
     return *answered;
   }
-  platform::TApplication application(argc, argv);
-  platform::InstallTranslations();  // the user's language, before any text is shown
-  const Quillor2::TCommandLine commandLine =
-      Quillor2::ReadCommandLine(QApplication::arguments(), std::cout, std::cerr);
+  widgets::TApplication application(argc, argv);
+  widgets::InstallTranslations();  // the user's language, before any text is shown
+  const app::TCommandLine commandLine =
+      app::ReadCommandLine(QApplication::arguments(), std::cout, std::cerr);
   if (commandLine.ExitCode) return *commandLine.ExitCode;
   // The window icon in the sizes of title bars and task switchers. The large size is left to
   // the desktop, which finds it in the installed icon theme through the desktop file; sent
@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
-  platform::InstallFontFallbacks();
-  return Quillor2::RunProgram(application, Quillor2::ProgramUnits(), commandLine.PuzzleFile);
+  widgets::InstallFontFallbacks();
+  return app::RunProgram(application, app::ProgramUnits(), commandLine.PuzzleFile);
 }

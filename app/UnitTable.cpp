@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "window/U_Quillor2.h"
 
-namespace Quillor2 {
+namespace app {
 namespace {
 
 void Nothing() {}
@@ -54,4 +54,4 @@ void TUnitRunner::ShutDown() {
   }
 }
 
-}  // namespace Quillor2
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-namespace Quillor2 {
+namespace app {
 
 struct TUnit {
   const char* Name;
@@ -40,4 +40,4 @@ class TUnitRunner {
   std::size_t started_ = 0;
 };
 
-}  // namespace Quillor2
+}  // namespace app

@@ -27,8 +27,8 @@ int RunWindowBenchmarks(int argc, char** argv, U_Quillor2::TForm1*& form,
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryFile screen;
   UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   MathsLib::Initialization();
   UcomboV2::Initialization();
   U_Quillor2::TForm1 window;

@@ -18,7 +18,8 @@
 #include "widgets/Fonts.h"
 #include "window/U_Quillor2.h"
 
-using namespace U_Quillor2;
+using namespace solver;
+using U_Quillor2::TForm1;
 
 namespace {
 

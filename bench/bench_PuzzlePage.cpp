@@ -20,7 +20,9 @@
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
+using namespace solver;
 using namespace U_Quillor2;
+using namespace window;
 
 namespace {
 

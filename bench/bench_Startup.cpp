@@ -15,7 +15,7 @@ namespace {
 
 void BM_StartUpToActiveWindow(benchmark::State& state) {
   for (auto _ : state) {
-    Quillor2::TUnitRunner units(Quillor2::ProgramUnits());
+    app::TUnitRunner units(app::ProgramUnits());
     units.StartUp();
     {
       U_Quillor2::TForm1 form;
@@ -53,8 +53,8 @@ BENCHMARK(BM_PrimeTable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -20,7 +20,9 @@
 #include "widgets/Fonts.h"
 #include "window/U_Quillor2.h"
 
+using namespace solver;
 using namespace U_Quillor2;
+using namespace window;
 
 namespace {
 

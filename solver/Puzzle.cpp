@@ -5,7 +5,7 @@
 
 #include "platform/Translate.h"
 
-namespace U_Quillor2 {
+namespace solver {
 namespace {
 
 // A word named in a message is cut to this many bytes (at a character boundary), so a paste of
@@ -27,7 +27,7 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 // A text of the check in the user's language, with its arguments filled in.
 std::string Said(const char* pattern, std::initializer_list<std::string> args = {}) {
-  return platform::TranslateUtf8("U_Quillor2::CheckPuzzle", pattern, args);
+  return platform::TranslateUtf8("solver::CheckPuzzle", pattern, args);
 }
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
@@ -44,15 +44,15 @@ std::string Named(const std::string& word) {
 std::string WordProblem(const std::string& word) {
   for (char c : word) {
     if (!IsLetter(c))
-      return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: only the letters A to Z"),
+      return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: only the letters A to Z"),
                   {Named(word)});
   }
   if (word.size() != LettersPerWord) {
-    return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: a word needs four letters"),
+    return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: a word needs four letters"),
                 {Named(word)});
   }
   if (std::popcount(LetterMask(word)) != LettersPerWord) {
-    return Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1: a letter appears twice"), {word});
+    return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: a letter appears twice"), {word});
   }
   return {};
 }
@@ -119,14 +119,14 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
   }
   const int letters = std::popcount(puzzle.Letters);
   if (puzzle.Words.empty()) {
-    check.Text = Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "No words"));
+    check.Text = Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "No words"));
   } else if (letters != DieLetterCount) {
     check.Text = Said(
-        QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "The words use %1 letters; four dice need %2"),
+        QT_TRANSLATE_NOOP("solver::CheckPuzzle", "The words use %1 letters; four dice need %2"),
         {std::to_string(letters), std::to_string(DieLetterCount)});
   } else {
     check.Usable = true;
-    check.Text = Said(QT_TRANSLATE_NOOP("U_Quillor2::CheckPuzzle", "%1 words, %2 letters"),
+    check.Text = Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1 words, %2 letters"),
                       {std::to_string(puzzle.Words.size()), std::to_string(letters)});
     return check;
   }
@@ -157,4 +157,4 @@ std::string PuzzleText(const TPuzzle& puzzle) {
   return text;
 }
 
-}  // namespace U_Quillor2
+}  // namespace solver

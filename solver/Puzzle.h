@@ -12,7 +12,7 @@
 
 #include "solver/SolverSteps.h"
 
-namespace U_Quillor2 {
+namespace solver {
 
 inline constexpr int LettersPerWord = 4;
 inline constexpr int FacesPerDie = 6;
@@ -53,4 +53,4 @@ bool IsUsable(const TPuzzle& puzzle);
 // CheckPuzzle(PuzzleText(p)) gives p back.
 std::string PuzzleText(const TPuzzle& puzzle);
 
-}  // namespace U_Quillor2
+}  // namespace solver

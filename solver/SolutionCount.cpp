@@ -7,7 +7,7 @@
 
 #include "combo/UcomboV2.h"
 
-namespace U_Quillor2 {
+namespace solver {
 namespace {
 
 constexpr int HalfLetters = DieLetterCount / 2;  // the letters on two dice
@@ -199,4 +199,4 @@ std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& 
   return result;
 }
 
-}  // namespace U_Quillor2
+}  // namespace solver

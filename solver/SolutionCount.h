@@ -8,7 +8,7 @@
 
 #include "solver/Puzzle.h"
 
-namespace U_Quillor2 {
+namespace solver {
 
 // The number of solutions of `puzzle`, dice unordered: two solutions differ only in which
 // letters share a die. 0 for a puzzle that is not usable (IsUsable).
@@ -32,4 +32,4 @@ std::uint64_t CountSolutions(const TPuzzle& puzzle);
 // (IsUsable). Runs the solver's steps on item lists.
 std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle);
 
-}  // namespace U_Quillor2
+}  // namespace solver

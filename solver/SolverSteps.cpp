@@ -17,7 +17,7 @@
 #include "platform/StringList.h"
 #include "platform/Translate.h"
 
-namespace U_Quillor2 {
+namespace solver {
 namespace {
 
 // Lines whose index has its low eight bits clear refresh the count label when deleted.
@@ -242,8 +242,8 @@ void WriteListing(const std::array<const TItemList*, DieCount>& dice,
   lines.push_back({"", {}});
   // The heading is for the eye only: no step reads it back, so it is shown in the user's
   // language. The combo lines above and below it are data and keep their format.
-  lines.push_back({platform::Translate("U_Quillor2::SolverSteps",
-                                       QT_TRANSLATE_NOOP("U_Quillor2::SolverSteps",
+  lines.push_back({platform::Translate("solver::SolverSteps",
+                                       QT_TRANSLATE_NOOP("solver::SolverSteps",
                                                          "Solution with sorted face letters")),
                    {}});
   for (int j = 0; j < DieCount; ++j) {
@@ -323,4 +323,4 @@ bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TIte
   return false;
 }
 
-}  // namespace U_Quillor2
+}  // namespace solver

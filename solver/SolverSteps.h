@@ -23,7 +23,7 @@ namespace UcomboV2 {
 struct TComboSet;
 }
 
-namespace U_Quillor2 {
+namespace solver {
 
 using platform::TItemList;
 
@@ -119,4 +119,4 @@ bool CanThrowAllWords(const std::array<std::string, DieCount>& combos, const TIt
 bool FindSolution(const std::array<const TItemList*, DieCount>& dice, const TItemList& words,
                   TItemList& listing, TLetterMask dieLetters = AllLettersMask);
 
-}  // namespace U_Quillor2
+}  // namespace solver

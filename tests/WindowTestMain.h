@@ -14,8 +14,8 @@ template <class Test>
 int RunWindowTest(int argc, char** argv) {
   QTemporaryFile screen;
   UseOffscreenScreen(screen, 1920, 1080);
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   UcomboV2::Initialization();
   Test test;
   return QTest::qExec(&test, argc, argv);

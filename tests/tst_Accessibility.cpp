@@ -39,12 +39,12 @@ void RunSteps(TForm1& form, const QString& word, int steps) {
   QApplication::processEvents();
 }
 
-QString Line(const platform::TListBox* list, int row) {
+QString Line(const widgets::TListBox* list, int row) {
   return QString::fromStdString(list->Items().Strings(row));
 }
 
 // The text of the line that the screen reader reports as selected, or "" when none is.
-QString SelectedLineHeard(platform::TListBox* list) {
+QString SelectedLineHeard(widgets::TListBox* list) {
   QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
   const QList<QAccessibleInterface*> cells = view->tableInterface()->selectedCells();
   return cells.isEmpty() ? QString() : cells.first()->text(QAccessible::Name);
@@ -112,7 +112,7 @@ class TestAccessibility : public QObject {
     QFETCH(int, lines);
     const auto form = ShownForm();
     RunSteps(*form, "TILE", steps);
-    auto* box = form->TabSheet2->findChild<platform::TListBox*>(list);
+    auto* box = form->TabSheet2->findChild<widgets::TListBox*>(list);
     QVERIFY(box != nullptr);
     QCOMPARE(box->Items().Count(), lines);
 
@@ -137,7 +137,7 @@ class TestAccessibility : public QObject {
   void noLineIsCurrentUntilTheUserActs() {
     const auto form = ShownForm();
     RunSteps(*form, "TILE", 1);
-    platform::TListBox* die = form->ListBox4;
+    widgets::TListBox* die = form->ListBox4;
     die->setFocus(Qt::TabFocusReason);
     QVERIFY(die->hasFocus());
     QCOMPARE(die->ItemIndex(), -1);
@@ -151,7 +151,7 @@ class TestAccessibility : public QObject {
   void pageDownAndEndMoveTheCurrentLine() {
     const auto form = ShownForm();
     RunSteps(*form, "TILE", 1);
-    platform::TListBox* die = form->ListBox4;
+    widgets::TListBox* die = form->ListBox4;
     die->setFocus(Qt::TabFocusReason);
     QTest::keyClick(die, Qt::Key_Down);
     const int rowsInView = die->viewport()->height() / die->RowHeight();
@@ -187,7 +187,7 @@ class TestAccessibility : public QObject {
 
   void typedLetterJumpsToNextLineStartingWithIt() {
     const auto form = ShownForm();
-    platform::TListBox* words = form->WordListBox;
+    widgets::TListBox* words = form->WordListBox;
     words->setFocus(Qt::TabFocusReason);
     const int pause = QApplication::keyboardInputInterval() + 50;  // each key a search of its own
     QTest::keyClicks(words, "T");
@@ -237,7 +237,7 @@ void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine() {
   QFETCH(int, steps);
   const auto form = ShownForm();
   RunSteps(*form, "TILE", steps);
-  auto* box = form->TabSheet2->findChild<platform::TListBox*>(list);
+  auto* box = form->TabSheet2->findChild<widgets::TListBox*>(list);
   form->ComboBox1->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
   const QImage unfocused = box->grab().toImage();
@@ -387,8 +387,8 @@ void TestAccessibility::eachStepTellsItsOutcome() {
 }
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   UcomboV2::Initialization();
   TestAccessibility test;
   return QTest::qExec(&test, argc, argv);

@@ -48,8 +48,8 @@ class TestApplication : public QObject {
   void anErrorInAHandlerGoesToTheErrorBox() {
     const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
     bool after = false;
-    platform::RunGuarded([] { throw std::runtime_error("the step failed"); });
-    platform::RunGuarded([&] { after = true; });
+    widgets::RunGuarded([] { throw std::runtime_error("the step failed"); });
+    widgets::RunGuarded([&] { after = true; });
     QCOMPARE(errors.texts, std::vector<std::string>{"the step failed"});
     QVERIFY(after);
   }
@@ -77,19 +77,19 @@ class TestApplication : public QObject {
   // Each wait pops only its own cursor off the override stack: an inner wait that ends leaves
   // the outer hourglass, and a cursor set before the waits comes back after them.
   void nestedWaitsRestoreOnlyTheirOwnCursor() {
-    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+    QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::Default);
     QApplication::setOverrideCursor(Qt::CrossCursor);
     {
-      platform::TWaitCursor outer;
-      QCOMPARE(platform::ScreenCursor(), platform::TCursor::HourGlass);
+      widgets::TWaitCursor outer;
+      QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::HourGlass);
       {
-        platform::TWaitCursor inner;
+        widgets::TWaitCursor inner;
         inner.Restore();
-        QCOMPARE(platform::ScreenCursor(), platform::TCursor::HourGlass);
+        QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::HourGlass);
       }  // a second Restore, by the destructor, pops nothing more
-      QCOMPARE(platform::ScreenCursor(), platform::TCursor::HourGlass);
+      QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::HourGlass);
     }
-    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+    QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::Default);
     QVERIFY(QApplication::overrideCursor() != nullptr);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QApplication::restoreOverrideCursor();
@@ -98,7 +98,7 @@ class TestApplication : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
+  widgets::TApplication application(argc, argv);
   TestApplication test;
   // Qt's own options are gone from argv by now; what is left is for the test runner.
   return QTest::qExec(&test, argc, argv);

@@ -39,7 +39,7 @@ class TestComboBox : public QObject {
     QFETCH(QString, chosen);
     QWidget page;
     auto* other = new QLineEdit(&page);
-    auto* combo = new platform::TComboBox(&page);
+    auto* combo = new widgets::TComboBox(&page);
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(other);
     layout->addWidget(combo);
@@ -63,7 +63,7 @@ class TestComboBox : public QObject {
   // With the focus, typing a letter chooses the first entry that begins with it.
   void typeAheadWithTheFocus() {
     QWidget window;
-    auto* combo = new platform::TComboBox(&window);
+    auto* combo = new widgets::TComboBox(&window);
     for (const char* word : {"TILE", "CLAY", "NIGH"}) combo->AddItem(word);
     window.show();
     window.activateWindow();

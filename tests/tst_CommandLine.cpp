@@ -89,7 +89,7 @@ class TestCommandLine : public QObject {
     QFETCH(QString, out);
     QFETCH(QString, err);
     std::ostringstream printed, complained;
-    const Quillor2::TCommandLine line = Quillor2::ReadCommandLine(arguments, printed, complained);
+    const app::TCommandLine line = app::ReadCommandLine(arguments, printed, complained);
     QCOMPARE(line.ExitCode.value_or(-1), exitCode);
     QCOMPARE(line.PuzzleFile, file);
     QVERIFY2(QString::fromStdString(printed.str()).startsWith(out), printed.str().c_str());
@@ -128,8 +128,8 @@ class TestCommandLine : public QObject {
     WindowCloser closer;
     std::ostringstream complained;
     std::streambuf* const previous = std::cerr.rdbuf(complained.rdbuf());
-    auto& application = static_cast<platform::TApplication&>(*QCoreApplication::instance());
-    const int exitCode = Quillor2::RunProgram(application, {}, path);
+    auto& application = static_cast<widgets::TApplication&>(*QCoreApplication::instance());
+    const int exitCode = app::RunProgram(application, {}, path);
     std::cerr.rdbuf(previous);
     QCOMPARE(exitCode, 0);
     QCOMPARE(closer.front, front);
@@ -141,7 +141,7 @@ class TestCommandLine : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
+  widgets::TApplication application(argc, argv);
   TestCommandLine test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -43,7 +43,7 @@ double DrawnContrast(const QImage& image) {
   }
   double best = 1;
   for (const auto& [colour, count] : counts) {
-    best = std::max(best, platform::ContrastRatio(QColor(colour), QColor(background)));
+    best = std::max(best, widgets::ContrastRatio(QColor(colour), QColor(background)));
   }
   return best;
 }
@@ -73,8 +73,8 @@ class TestContrast : public QObject {
     QFETCH(QColor, first);
     QFETCH(QColor, second);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(platform::ContrastRatio(first, second) - ratio) < 0.01,
-             qPrintable(QString::number(platform::ContrastRatio(first, second))));
+    QVERIFY2(qAbs(widgets::ContrastRatio(first, second) - ratio) < 0.01,
+             qPrintable(QString::number(widgets::ContrastRatio(first, second))));
   }
 
   void readableOn_data() {
@@ -89,9 +89,9 @@ class TestContrast : public QObject {
   void readableOn() {
     QFETCH(QColor, preferred);
     QFETCH(QColor, background);
-    const QColor readable = platform::ReadableOn(preferred, background);
-    QVERIFY(platform::ContrastRatio(readable, background) >= platform::MinimumTextContrast);
-    if (platform::ContrastRatio(preferred, background) >= platform::MinimumTextContrast) {
+    const QColor readable = widgets::ReadableOn(preferred, background);
+    QVERIFY(widgets::ContrastRatio(readable, background) >= widgets::MinimumTextContrast);
+    if (widgets::ContrastRatio(preferred, background) >= widgets::MinimumTextContrast) {
       QCOMPARE(readable, preferred);
     } else {
       // The least change that is enough: a step less would not be readable.
@@ -101,7 +101,7 @@ class TestContrast : public QObject {
                                                (preferred.green() != readable.green()),
                         readable.blue() + (preferred.blue() > readable.blue() ? 1 : -1) *
                                               (preferred.blue() != readable.blue()));
-      QVERIFY(platform::ContrastRatio(back, background) < platform::MinimumTextContrast + 0.05);
+      QVERIFY(widgets::ContrastRatio(back, background) < widgets::MinimumTextContrast + 0.05);
     }
   }
 
@@ -150,7 +150,7 @@ class TestContrast : public QObject {
     for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
       const double contrast = DrawnContrast(it.value());
       qInfo("%s: %.2f", qPrintable(it.key()), contrast);
-      QVERIFY2(contrast >= platform::MinimumTextContrast, qPrintable(it.key()));
+      QVERIFY2(contrast >= widgets::MinimumTextContrast, qPrintable(it.key()));
     }
     QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText) == QColor(0, 0, 255),
              designBlue);
@@ -168,8 +168,8 @@ class TestContrast : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   TestContrast test;
   return QTest::qExec(&test, argc, argv);
 }

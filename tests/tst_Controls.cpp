@@ -33,7 +33,7 @@ class TestControls : public QObject {
  private slots:
   // The scroll bar counts lines, and follows the list through a batch of appends and deletions.
   void listBoxScrollsByLines() {
-    platform::TListBox list(nullptr);
+    widgets::TListBox list(nullptr);
     list.resize(120, 10 * list.RowHeight() + 2 * list.frameWidth());
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -56,7 +56,7 @@ class TestControls : public QObject {
 
   // One line can be selected, by mouse or keys; the view keeps it in sight.
   void listBoxSelection() {
-    platform::TListBox list(nullptr);
+    widgets::TListBox list(nullptr);
     list.resize(120, 5 * list.RowHeight() + 2 * list.frameWidth());
     for (int i = 0; i < 20; ++i) list.Items().Add(Line(i));
     list.show();
@@ -88,7 +88,7 @@ class TestControls : public QObject {
   // Rows are one line of the list's font high and as wide as the list, also after the font
   // changes.
   void listBoxRowsFollowTheFont() {
-    platform::TListBox list(nullptr);
+    widgets::TListBox list(nullptr);
     list.resize(120, 200);
     for (int i = 0; i < 40; ++i) list.Items().Add(Line(i));
     list.show();
@@ -122,14 +122,14 @@ class TestControls : public QObject {
     QFETCH(QByteArray, set);
     QFETCH(QByteArray, read);
     QFETCH(int, lines);
-    platform::TMemo memo(nullptr);
+    widgets::TMemo memo(nullptr);
     memo.SetText(set.toStdString());
     QCOMPARE(QByteArray::fromStdString(memo.GetText()), read);
     QCOMPARE(memo.LineCount(), lines);
   }
 
   void memoAppendsLines() {
-    platform::TMemo memo(nullptr);
+    widgets::TMemo memo(nullptr);
     memo.AddLine("Generate combinations  0.0 seconds");
     memo.AddLine("Purge invalid combos  0.0 seconds");
     QCOMPARE(memo.LineCount(), 2);
@@ -141,8 +141,8 @@ class TestControls : public QObject {
 
   void labelFitsItsCaption() {
     QWidget parent;
-    platform::TLabel fitting(&parent, "Original");
-    platform::TLabel fixed(&parent, "", platform::TLabel::Sizing::Fixed);
+    widgets::TLabel fitting(&parent, "Original");
+    widgets::TLabel fixed(&parent, "", widgets::TLabel::Sizing::Fixed);
     fixed.resize(48, 17);
     fitting.SetCaption("15504");
     fixed.SetCaption("15504");
@@ -154,7 +154,7 @@ class TestControls : public QObject {
   }
 
   void comboBoxClearLeavesNoText() {
-    platform::TComboBox combo(nullptr);
+    widgets::TComboBox combo(nullptr);
     combo.AddItem("TILE");
     combo.AddItem("MUTE");
     combo.setCurrentIndex(1);
@@ -170,7 +170,7 @@ class TestControls : public QObject {
   void paintHoldPaintsOnceAtTheEnd() {
     QWidget window;
     window.resize(300, 200);
-    platform::TListBox first(&window), second(&window);
+    widgets::TListBox first(&window), second(&window);
     first.setGeometry(0, 0, 100, 100);
     second.setGeometry(150, 0, 100, 100);
     window.show();
@@ -181,9 +181,9 @@ class TestControls : public QObject {
     QCoreApplication::processEvents();
     counter.paints = 0;
     {
-      const std::array<platform::TListBox*, 2> lists = {&first, &second};
-      const platform::TPaintHold hold(lists);
-      for (platform::TListBox* list : lists) {
+      const std::array<widgets::TListBox*, 2> lists = {&first, &second};
+      const widgets::TPaintHold hold(lists);
+      for (widgets::TListBox* list : lists) {
         for (int i = 0; i < 100; ++i) list->Items().Add(Line(i));
         QCoreApplication::processEvents();
       }
@@ -193,7 +193,7 @@ class TestControls : public QObject {
     QTRY_COMPARE(counter.paints, 2);
     QVERIFY(first.updatesEnabled() && second.updatesEnabled());
     second.setUpdatesEnabled(false);
-    { const platform::TPaintHold hold(std::array<QWidget*, 1>{&second}); }
+    { const widgets::TPaintHold hold(std::array<QWidget*, 1>{&second}); }
     QVERIFY(!second.updatesEnabled());
   }
 };

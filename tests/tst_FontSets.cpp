@@ -30,8 +30,8 @@ constexpr int ControlsLeft = 1087;
 // right edge, pixel size and stretch, then the family the headings are drawn in.
 int MeasureHeadings(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   U_Quillor2::TForm1 form;
   for (const THeading& heading : Headings) {
     const auto* label = form.findChild<QLabel*>(heading.name);

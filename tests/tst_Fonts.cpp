@@ -43,7 +43,7 @@ class TestFonts : public QObject {
     QFETCH(QStringList, installed);
     QFETCH(Substitutions, substitutions);
     QFETCH(bool, reported);
-    const platform::TFontPlan plan = platform::PlanFonts(installed);
+    const widgets::TFontPlan plan = widgets::PlanFonts(installed);
     QCOMPARE(plan.substitutions, substitutions);
     QCOMPARE(!plan.report.empty(), reported);
   }
@@ -53,11 +53,11 @@ class TestFonts : public QObject {
   void familiesResolveWithoutAFilePath() {
     const QStringList before = QFontDatabase::families();
     QVERIFY2(!before.isEmpty(), "this test needs fonts installed");
-    platform::InstallFontFallbacks();
+    widgets::InstallFontFallbacks();
     QCOMPARE(QFontDatabase::families(), before);
-    const platform::TFontPlan plan = platform::PlanFonts(before);
+    const widgets::TFontPlan plan = widgets::PlanFonts(before);
     for (const char* family : {"Tahoma", "Arial"}) {
-      const QString used = QFontInfo(platform::PixelFont(family, 14)).family();
+      const QString used = QFontInfo(widgets::PixelFont(family, 14)).family();
       QVERIFY2(before.contains(used), qPrintable(used));
       for (const auto& [missing, substitutes] : plan.substitutions) {
         if (missing == family) QCOMPARE(used, substitutes.first());
@@ -67,8 +67,8 @@ class TestFonts : public QObject {
 
   void noFontAtAllIsReportedOnce() {
     std::ostringstream report;
-    platform::InstallFontFallbacks({}, report);
-    platform::InstallFontFallbacks({}, report);
+    widgets::InstallFontFallbacks({}, report);
+    widgets::InstallFontFallbacks({}, report);
     const std::string text = report.str();
     QVERIFY(text.find("no fonts") != std::string::npos);
     QCOMPARE(text.find('\n'), text.size() - 1);  // one line
@@ -76,7 +76,7 @@ class TestFonts : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
+  widgets::TApplication application(argc, argv);
   TestFonts test;
   return QTest::qExec(&test, argc, argv);
 }

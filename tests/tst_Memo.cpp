@@ -63,7 +63,7 @@ class TestMemo : public QObject {
       QSKIP("this platform has no selection clipboard");
     }
     QWidget window;
-    platform::TMemo memo(&window);
+    widgets::TMemo memo(&window);
     memo.resize(300, 120);
     memo.SetText("base");
     window.show();
@@ -109,7 +109,7 @@ class TestMemo : public QObject {
 
   // The no-break space (code 160) reads back as itself, also across line breaks.
   void noBreakSpaceSurvives() {
-    platform::TMemo memo(nullptr);
+    widgets::TMemo memo(nullptr);
     memo.SetText(
         "a\xA0"
         "b\r\nc\xA0\r\n");

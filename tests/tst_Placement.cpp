@@ -48,7 +48,7 @@ class TestPlacement : public QObject {
     QFETCH(QRect, available);
     QFETCH(QRect, outer);
     QFETCH(QRect, placed);
-    QCOMPARE(platform::PlaceInArea(outer, available), placed);
+    QCOMPARE(widgets::PlaceInArea(outer, available), placed);
   }
 
   // The window applies the rule at show time on its screen: the offscreen platform's default
@@ -70,7 +70,7 @@ class TestPlacement : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
+  widgets::TApplication application(argc, argv);
   TestPlacement test;
   return QTest::qExec(&test, argc, argv);
 }

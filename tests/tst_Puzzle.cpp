@@ -9,7 +9,7 @@
 #include "solver/SolutionCount.h"
 #include "tests/PuzzleReference.h"
 
-using namespace U_Quillor2;
+using namespace solver;
 
 namespace {
 

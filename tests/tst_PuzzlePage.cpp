@@ -26,7 +26,7 @@
 #include "window/U_Quillor2.h"
 
 using U_Quillor2::TForm1;
-using U_Quillor2::TPuzzlePage;
+using window::TPuzzlePage;
 
 namespace {
 
@@ -63,7 +63,7 @@ QString Memo(const TPuzzlePage& page) { return page.PuzzleMemo->toPlainText(); }
 
 std::vector<std::string> InUse(const TForm1& form) { return form.PuzzleInUse().Words; }
 
-std::vector<std::string> BuiltIn() { return U_Quillor2::BuiltInPuzzle().Words; }
+std::vector<std::string> BuiltIn() { return solver::BuiltInPuzzle().Words; }
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -118,7 +118,7 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(page.SavePuzzleBtn->text(), QString("Save..."));
     QCOMPARE(page.CountBtn->text(), QString("Count Solutions"));
     QCOMPARE(page.PuzzleMemo->accessibleName(), QString("Puzzle words"));
-    QCOMPARE(Memo(page).toStdString(), U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()));
+    QCOMPARE(Memo(page).toStdString(), solver::PuzzleText(solver::BuiltInPuzzle()));
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));
     QVERIFY(page.UsePuzzleBtn->isEnabled());
     // Every control of the page lies inside the page at the window's design size.
@@ -165,7 +165,7 @@ class TestPuzzlePage : public QObject {
     QTest::mouseClick(page.BuiltInBtn, Qt::LeftButton);
     QCOMPARE(InUse(*form), BuiltIn());
     QCOMPARE(Lines(form->WordListBox), BuiltIn());
-    QCOMPARE(Memo(page).toStdString(), U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()));
+    QCOMPARE(Memo(page).toStdString(), solver::PuzzleText(solver::BuiltInPuzzle()));
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));
     QCOMPARE(form->PageControl1->CurrentPage(), &page);
     page.PuzzleMemo->undo();
@@ -397,7 +397,7 @@ class TestPuzzlePage : public QObject {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("description");
     QTest::addRow("the built-in words")
-        << QString::fromStdString(U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()))
+        << QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()))
         << "Exactly one solution"
         << "Die 1: A H J T W Z; Die 2: C F I M R S; Die 3: B G K L O U; Die 4: D E N P Q Y";
     QTest::addRow("six words with no letter shared, grouped as en_US groups")
@@ -432,7 +432,7 @@ class TestPuzzlePage : public QObject {
     // The table: a row for every word, the letter each die shows for it.
     const QTableWidget* table = page.DiceView->Table();
     const std::vector<std::string> memoWords =
-        U_Quillor2::CheckPuzzle(words.toStdString()).Puzzle.Words;
+        solver::CheckPuzzle(words.toStdString()).Puzzle.Words;
     QCOMPARE(table->rowCount(), description.isEmpty() ? 0 : int(memoWords.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
       const QString word = table->verticalHeaderItem(row)->text();
@@ -460,7 +460,7 @@ class TestPuzzlePage : public QObject {
   // on their faces.
   void theDiceFollowTheFont() {
     const auto form = ShownForm();
-    platform::TDieNet* net = form->TabSheet3->DiceView->Net(0);
+    widgets::TDieNet* net = form->TabSheet3->DiceView->Net(0);
     const QSize before = net->sizeHint();
     QFont larger = form->TabSheet3->DiceView->font();
     larger.setPixelSize(28);

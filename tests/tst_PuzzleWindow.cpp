@@ -13,7 +13,9 @@
 #include "widgets/Fonts.h"
 #include "window/U_Quillor2.h"
 
+using namespace solver;
 using namespace U_Quillor2;
+using namespace window;
 
 namespace {
 
@@ -125,13 +127,13 @@ struct Reference {
   std::set<char> letters;
 };
 
-std::vector<std::string> Items(const platform::TComboBox* box) {
+std::vector<std::string> Items(const widgets::TComboBox* box) {
   std::vector<std::string> items;
   for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
   return items;
 }
 
-std::vector<std::string> Captions(const std::vector<platform::TLabel*>& labels) {
+std::vector<std::string> Captions(const std::vector<widgets::TLabel*>& labels) {
   std::vector<std::string> captions;
   for (auto* label : labels) captions.push_back(label->Caption());
   return captions;

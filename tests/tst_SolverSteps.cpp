@@ -10,7 +10,7 @@
 #include "solver/SolverSteps.h"
 #include "tests/TestHelpers.h"
 
-using namespace U_Quillor2;
+using namespace solver;
 using platform::TItemList;
 
 namespace {

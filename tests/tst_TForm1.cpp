@@ -31,7 +31,7 @@ using U_Quillor2::TForm1;
 
 namespace {
 
-std::vector<std::string> Captions(std::initializer_list<platform::TLabel*> labels) {
+std::vector<std::string> Captions(std::initializer_list<widgets::TLabel*> labels) {
   std::vector<std::string> captions;
   for (auto* label : labels) captions.push_back(label->Caption());
   return captions;
@@ -178,10 +178,10 @@ class TestTForm1 : public QObject {
     QVERIFY(control != nullptr);
     // The control is of its kind: a label, a list, a button, a drop-down or a memo.
     QVERIFY(control->inherits(qPrintable(kind)));
-    QVERIFY(kind != "QLabel" || dynamic_cast<platform::TLabel*>(control));
-    QVERIFY(kind != "QAbstractScrollArea" || dynamic_cast<platform::TListBox*>(control));
-    QVERIFY(kind != "QComboBox" || dynamic_cast<platform::TComboBox*>(control));
-    QVERIFY(kind != "QPlainTextEdit" || dynamic_cast<platform::TMemo*>(control));
+    QVERIFY(kind != "QLabel" || dynamic_cast<widgets::TLabel*>(control));
+    QVERIFY(kind != "QAbstractScrollArea" || dynamic_cast<widgets::TListBox*>(control));
+    QVERIFY(kind != "QComboBox" || dynamic_cast<widgets::TComboBox*>(control));
+    QVERIFY(kind != "QPlainTextEdit" || dynamic_cast<widgets::TMemo*>(control));
     QCOMPARE(control->pos(), geometry.topLeft());
     if (sizeFixed && !qobject_cast<QLabel*>(control)) QCOMPARE(control->size(), geometry.size());
     // Labels are never narrower than designed, so their words fit whatever the font.
@@ -236,7 +236,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet1);
 
     const std::string intro = form->Memo2->GetText();
-    QCOMPARE(intro, TovanUtils::ReflowText(U_Quillor2::IntroductionText()));
+    QCOMPARE(intro, TovanUtils::ReflowText(window::IntroductionText()));
     QVERIFY(intro.ends_with("\r\n\r\n "));
     int paragraphs = 0;
     for (std::size_t at = 0; (at = intro.find("\r\n\r\n", at)) != std::string::npos; at += 4)
@@ -301,7 +301,7 @@ class TestTForm1 : public QObject {
                    .hasMatch(),
                qPrintable(line));
     }
-    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+    QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::Default);
 
     // A new word throws the run away.
     Pick(*form, "NIGH");
@@ -391,7 +391,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(StateOf(*form), (Buttons{true, true, false}));
     QVERIFY(form->ComboBox1->isEnabled());
     QVERIFY(form->TabSheet3->UsePuzzleBtn->isEnabled());
-    QCOMPARE(form->PuzzleInUse().Words, U_Quillor2::BuiltInPuzzle().Words);
+    QCOMPARE(form->PuzzleInUse().Words, solver::BuiltInPuzzle().Words);
     QCOMPARE(form->TabSheet3->PuzzleMemo->toPlainText(), QString("ABCD EFGH IJKL MNOP QRST UVWX"));
   }
 
@@ -419,7 +419,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(errors.texts.size(), std::size_t{1});
     QVERIFY2(QString::fromStdString(errors.texts[0]).contains("out of bounds"),
              errors.texts[0].c_str());
-    QCOMPARE(platform::ScreenCursor(), platform::TCursor::Default);
+    QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::Default);
     QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
     QVERIFY(form->ComboBox1->isEnabled());
 
@@ -441,7 +441,7 @@ class TestTForm1 : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     QVERIFY(!form.isActiveWindow());
-    const std::string reflowed = TovanUtils::ReflowText(U_Quillor2::IntroductionText());
+    const std::string reflowed = TovanUtils::ReflowText(window::IntroductionText());
     QCOMPARE(form.Memo2->GetText(), reflowed);
     form.Memo2->moveCursor(QTextCursor::End);
     const int caret = form.Memo2->textCursor().position();
@@ -496,8 +496,8 @@ class TestTForm1 : public QObject {
     int deliveries = 0;
     bool focusOnAControl = false;  // meanwhile
     std::function<void()> type = [&] {
-      if (form->ListBox7->Items().Count() > 0) return;                 // step 2 is over
-      if (platform::ScreenCursor() != platform::TCursor::HourGlass) {  // not begun yet
+      if (form->ListBox7->Items().Count() > 0) return;               // step 2 is over
+      if (widgets::ScreenCursor() != widgets::TCursor::HourGlass) {  // not begun yet
         QTimer::singleShot(0, form.get(), type);
         return;
       }

@@ -73,7 +73,7 @@ class TestTovanUtils : public QObject {
 
   // On a memo: word wrap goes on, and an unchanged text keeps caret and scroll position.
   void reformatOnAMemo() {
-    platform::TMemo memo(nullptr);
+    widgets::TMemo memo(nullptr);
     memo.resize(200, 60);
     memo.SetWordWrap(false);
     std::string text;

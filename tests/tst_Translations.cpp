@@ -47,7 +47,7 @@ QMap<QString, QString> ShownTexts(const TForm1& form) {
   texts["first page"] = form.PageControl1->tabBar()->tabText(0);
   texts["second page"] = form.PageControl1->tabBar()->tabText(1);
   texts["footer"] = form.StaticText1->text();
-  for (const platform::TLabel* label :
+  for (const widgets::TLabel* label :
        {form.Label1, form.Label5, form.Label12, form.Label13, form.Label14, form.Label15,
         form.Label16, form.Label17, form.Label10, form.Label11, form.Label21, form.Label22,
         form.Label23, form.Label24}) {
@@ -162,11 +162,11 @@ class TestTranslations : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { platform::InstallTranslations(QLocale::c()); }
+  void cleanup() { widgets::InstallTranslations(QLocale::c()); }
 
   void germanWindow() {
-    QVERIFY(platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
-    QCOMPARE(platform::UiLocale().language(), QLocale::German);
+    QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QCOMPARE(widgets::UiLocale().language(), QLocale::German);
     const auto form = ShownForm();
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = German().begin(); expected != German().end(); ++expected) {
@@ -183,7 +183,7 @@ class TestTranslations : public QObject {
   // while its combo lines, which the listing reads back, keep their format; the die lists are
   // data and stay as they are.
   void germanStepsKeepTheirData() {
-    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     const auto form = ShownForm();
     RunSteps(*form, "TILE");
     const QStringList words = {"Kombinationen bilden  ", QString::fromUtf8("Ungültige streichen  "),
@@ -213,8 +213,8 @@ class TestTranslations : public QObject {
   // with CR LF, one empty line between paragraphs and two at the end, so the reflow turns it
   // into five flowing paragraphs.
   void germanIntroductionHasTheStoredShape() {
-    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = Latin1(U_Quillor2::IntroductionText());
+    widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = Latin1(window::IntroductionText());
     QVERIFY(text.startsWith(QString::fromUtf8("Vier Würfel tragen")));
     QVERIFY(text.endsWith("\r\n\r\n\r\n"));
     QVERIFY(!text.contains("\r\n\r\n\r\n\r\n"));
@@ -231,7 +231,7 @@ class TestTranslations : public QObject {
   // The generator's box speaks German; so do Qt's own texts, such as the memo's context menu,
   // where the system has Qt's translations.
   void germanBoxesAndQtTexts() {
-    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     {
       BoxReader box;
       UcomboV2::TComboSet combos{};
@@ -253,8 +253,7 @@ class TestTranslations : public QObject {
   void germanPuzzleTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("told");
-    QTest::addRow("usable") << QString::fromStdString(
-                                   U_Quillor2::PuzzleText(U_Quillor2::BuiltInPuzzle()))
+    QTest::addRow("usable") << QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()))
                             << QString::fromUtf8("16 Wörter, 24 Buchstaben");
     QTest::addRow("too few letters")
         << "BITE" << QString::fromUtf8("Die Wörter brauchen 4 Buchstaben; vier Würfel brauchen 24");
@@ -269,8 +268,8 @@ class TestTranslations : public QObject {
   void germanPuzzleTexts() {
     QFETCH(QString, text);
     QFETCH(QString, told);
-    platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(QString::fromStdString(U_Quillor2::CheckPuzzle(text.toStdString()).Text), told);
+    widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(QString::fromStdString(solver::CheckPuzzle(text.toStdString()).Text), told);
     const auto form = ShownForm();
     QCOMPARE(form->PageControl1->tabBar()->tabText(2), QString::fromUtf8("  Ihr Rätsel"));
   }
@@ -285,15 +284,15 @@ class TestTranslations : public QObject {
   }
   void englishUnchanged() {
     QFETCH(QLocale, locale);
-    QVERIFY(platform::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
-    QVERIFY(!platform::InstallTranslations(locale));
-    QCOMPARE(platform::UiLocale(), QLocale::c());
+    QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QVERIFY(!widgets::InstallTranslations(locale));
+    QCOMPARE(widgets::UiLocale(), QLocale::c());
     const auto form = ShownForm();
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = English().begin(); expected != English().end(); ++expected) {
       QCOMPARE(shown.value(expected.key()), expected.value());
     }
-    QVERIFY(U_Quillor2::IntroductionText().starts_with(
+    QVERIFY(window::IntroductionText().starts_with(
         "Four dice carry one letter on each of their six faces, and no letter \r\n"));
     RunSteps(*form, "TILE");
     QVERIFY(form->Memo1->Line(0).starts_with("Generate combinations  "));
@@ -307,7 +306,7 @@ class TestTranslations : public QObject {
     const QByteArray expected = qgetenv("QUILLOR_EXPECT_LANGUAGE");
     if (expected.isEmpty()) QSKIP("run with QUILLOR_EXPECT_LANGUAGE and a locale environment");
     const bool german = expected == "de";
-    QCOMPARE(platform::InstallTranslations(), german);
+    QCOMPARE(widgets::InstallTranslations(), german);
     const auto form = ShownForm();
     QCOMPARE(form->ComboBtn->text(), german ? "Kombinationen" : "Combinations");
     QCOMPARE(form->PageControl1->tabBar()->tabText(1),
@@ -316,8 +315,8 @@ class TestTranslations : public QObject {
 };
 
 int main(int argc, char** argv) {
-  platform::TApplication application(argc, argv);
-  platform::InstallFontFallbacks();
+  widgets::TApplication application(argc, argv);
+  widgets::InstallFontFallbacks();
   UcomboV2::Initialization();
   TestTranslations test;
   return QTest::qExec(&test, argc, argv);

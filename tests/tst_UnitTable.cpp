@@ -17,7 +17,7 @@
 #include "tests/BoxRecorder.h"
 #include "window/U_Quillor2.h"
 
-using Quillor2::TUnit;
+using app::TUnit;
 Q_DECLARE_METATYPE(const TUnit*)
 
 namespace {
@@ -74,14 +74,14 @@ class TestUnitTable : public QObject {
 
   void theProgramsUnitsInDependencyOrder() {
     QStringList names;
-    for (const TUnit& unit : Quillor2::ProgramUnits()) names << unit.Name;
+    for (const TUnit& unit : app::ProgramUnits()) names << unit.Name;
     QCOMPARE(names, (QStringList{"TovanUtils", "UBigIntsV4", "MathsLib", "UcomboV2", "U_Quillor2",
                                  "Quillor2"}));
   }
 
   void startUpInOrderShutDownInReverse() {
     {
-      Quillor2::TUnitRunner runner(Good);
+      app::TUnitRunner runner(Good);
       runner.StartUp();
       QCOMPARE(runner.Started(), std::size_t{3});
       runner.ShutDown();
@@ -92,7 +92,7 @@ class TestUnitTable : public QObject {
   }
 
   void aFailingStartUpShutsDownWhatStarted() {
-    Quillor2::TUnitRunner runner(Failing);
+    app::TUnitRunner runner(Failing);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.StartUp());
     QCOMPARE(runner.Started(), std::size_t{0});
     QCOMPARE(journal, (std::vector<std::string>{"start a", "stop b", "stop a"}));
@@ -108,8 +108,8 @@ class TestUnitTable : public QObject {
         U_Quillor2::Form1->close();
     });
     closer.start(10);
-    auto& application = static_cast<platform::TApplication&>(*QCoreApplication::instance());
-    QCOMPARE(Quillor2::RunProgram(application, Observed), 0);
+    auto& application = static_cast<widgets::TApplication&>(*QCoreApplication::instance());
+    QCOMPARE(app::RunProgram(application, Observed), 0);
     QCOMPARE(journal, (std::vector<std::string>{"start a: GUI thread, application, no window",
                                                 "start b: GUI thread, application, no window",
                                                 "stop b", "stop a"}));
@@ -144,7 +144,7 @@ class TestUnitTable : public QObject {
         }
       });
       closer.start(10);
-      Quillor2::TUnitRunner runner(ShowsMessage);
+      app::TUnitRunner runner(ShowsMessage);
       runner.StartUp();
     } else if (where == "no application") {
       QProcess child;
@@ -159,7 +159,7 @@ class TestUnitTable : public QObject {
       std::ostringstream capture;
       std::streambuf* const previous = std::cerr.rdbuf(capture.rdbuf());
       std::thread worker([] {
-        Quillor2::TUnitRunner runner(ShowsMessage);
+        app::TUnitRunner runner(ShowsMessage);
         runner.StartUp();
       });
       worker.join();
@@ -190,9 +190,9 @@ class TestUnitTable : public QObject {
     QFETCH(QString, report);
     QFETCH(QStringList, journalled);
     const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
-    auto& application = static_cast<platform::TApplication&>(*QCoreApplication::instance());
-    QCOMPARE(Quillor2::RunProgram(application,
-                                  std::span<const TUnit>(units, static_cast<std::size_t>(count))),
+    auto& application = static_cast<widgets::TApplication&>(*QCoreApplication::instance());
+    QCOMPARE(app::RunProgram(application,
+                             std::span<const TUnit>(units, static_cast<std::size_t>(count))),
              1);
     QCOMPARE(errors.texts.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(errors.texts[0]), report);
@@ -206,11 +206,11 @@ class TestUnitTable : public QObject {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet(NoApplicationVariable)) {
-    Quillor2::TUnitRunner runner(ShowsMessage);
+    app::TUnitRunner runner(ShowsMessage);
     runner.StartUp();
     return 0;
   }
-  platform::TApplication application(argc, argv);
+  widgets::TApplication application(argc, argv);
   TestUnitTable test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -74,7 +74,7 @@
     </message>
 </context>
 <context>
-    <name>U_Quillor2::CheckPuzzle</name>
+    <name>solver::CheckPuzzle</name>
     <message>
         <source>%1: only the letters A to Z</source>
         <translation>%1: nur die Buchstaben A bis Z</translation>
@@ -101,7 +101,7 @@
     </message>
 </context>
 <context>
-    <name>U_Quillor2::IntroductionText</name>
+    <name>window::IntroductionText</name>
     <message>
         <source>Four dice carry one letter on each of their six faces, and no letter 
 appears twice, so 24 letters of the alphabet are used. Throwing the dice 
@@ -160,14 +160,14 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>U_Quillor2::SolverSteps</name>
+    <name>solver::SolverSteps</name>
     <message>
         <source>Solution with sorted face letters</source>
         <translation>Lösung mit sortierten Seitenbuchstaben</translation>
     </message>
 </context>
 <context>
-    <name>U_Quillor2::StepOutcome</name>
+    <name>window::StepOutcome</name>
     <message>
         <source>Candidate sets for dice 1 to 4: %1, %2, %3 and %4</source>
         <translation>Kandidaten für die Würfel 1 bis 4: %1, %2, %3 und %4</translation>
@@ -337,7 +337,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>U_Quillor2::TPuzzlePage</name>
+    <name>window::TPuzzlePage</name>
     <message>
         <source>No solution</source>
         <translation>Keine Lösung</translation>
@@ -415,7 +415,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>platform::TDiceView</name>
+    <name>widgets::TDiceView</name>
     <message>
         <source>Die %1</source>
         <translation>Würfel %1</translation>

@@ -5,7 +5,7 @@
 
 #include "widgets/Form.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object) {
@@ -37,4 +37,4 @@ void ClearAnnouncement(QWidget* control) {
   if (!control->accessibleDescription().isEmpty()) control->setAccessibleDescription({});
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // Makes every top-level TForm known to screen readers as a window (a frame to AT-SPI). Qt
 // describes a plain QWidget as a client area, which AT-SPI calls a filler, whether or not it
@@ -20,4 +20,4 @@ void Announce(QWidget* control, const QString& outcome);
 // Takes away what `control` told, when it told anything.
 void ClearAnnouncement(QWidget* control);
 
-}  // namespace platform
+}  // namespace widgets

@@ -7,7 +7,7 @@
 
 #include "platform/Dialogs.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // The translation of a box's text, or the text as it stands.
@@ -23,22 +23,22 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes of the platform core are modal message boxes over the active window from now on.
   // Widgets live on the GUI thread only: a box asked for on any other thread goes to standard
   // error, as it does before the application object exists.
-  SetBoxPresenter([](TBox box, const std::string& text) {
+  platform::SetBoxPresenter([](platform::TBox box, const std::string& text) {
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
       std::cerr << text << '\n';
       return;
     }
-    const QMessageBox::Icon icon = box == TBox::Error     ? QMessageBox::Critical
-                                   : box == TBox::Warning ? QMessageBox::Warning
-                                                          : QMessageBox::NoIcon;
+    const QMessageBox::Icon icon = box == platform::TBox::Error     ? QMessageBox::Critical
+                                   : box == platform::TBox::Warning ? QMessageBox::Warning
+                                                                    : QMessageBox::NoIcon;
     QMessageBox dialog(icon, QApplication::applicationDisplayName(), Translated(text),
                        QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
   });
   // Qt's static file dialogs are the desktop's own where its platform theme offers them.
-  SetFileDialogPresenter([](const TFileQuestion& question) {
+  platform::SetFileDialogPresenter([](const platform::TFileQuestion& question) {
     QWidget* parent = QApplication::activeWindow();
-    return question.Kind == TFileDialog::Open
+    return question.Kind == platform::TFileDialog::Open
                ? QFileDialog::getOpenFileName(parent, question.Title, question.Path,
                                               question.Filter)
                : QFileDialog::getSaveFileName(parent, question.Title, question.Path,
@@ -47,13 +47,14 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 TApplication::~TApplication() {
-  SetBoxPresenter(nullptr);
-  SetFileDialogPresenter(nullptr);
+  platform::SetBoxPresenter(nullptr);
+  platform::SetFileDialogPresenter(nullptr);
 }
 
 namespace {
 void ReportCurrentError() {
-  ShowErrorBox(CurrentErrorText(QT_TRANSLATE_NOOP("Messages", "An unknown error occurred.")));
+  platform::ShowErrorBox(
+      platform::CurrentErrorText(QT_TRANSLATE_NOOP("Messages", "An unknown error occurred.")));
 }
 }  // namespace
 
@@ -94,4 +95,4 @@ void TWaitCursor::Restore() {
   active_ = false;
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <functional>
 
-namespace platform {
+namespace widgets {
 
 // QApplication that shows an error escaping any event handler in the error box
 // (platform::ShowErrorBox) and then lets the event loop go on. Handlers of our own run inside
@@ -47,4 +47,4 @@ class TWaitCursor {
   bool active_ = false;
 };
 
-}  // namespace platform
+}  // namespace widgets

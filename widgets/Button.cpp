@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 bool IsReturn(const QKeyEvent* event) {
@@ -39,4 +39,4 @@ void TButton::keyReleaseEvent(QKeyEvent* event) {
   event->setAccepted(space.isAccepted());
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-namespace platform {
+namespace widgets {
 
 class TButton : public QPushButton {
   Q_OBJECT
@@ -20,4 +20,4 @@ class TButton : public QPushButton {
   void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QWheelEvent>
 
-namespace platform {
+namespace widgets {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
@@ -25,4 +25,4 @@ void TComboBox::Clear() {
   setCurrentIndex(-1);
 }
 
-}  // namespace platform
+}  // namespace widgets

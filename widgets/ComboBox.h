@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <string>
 
-namespace platform {
+namespace widgets {
 
 class TComboBox : public QComboBox {
   Q_OBJECT
@@ -23,4 +23,4 @@ class TComboBox : public QComboBox {
   void wheelEvent(QWheelEvent* event) override;
 };
 
-}  // namespace platform
+}  // namespace widgets

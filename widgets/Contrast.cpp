@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 double LinearChannel(double channel) {
@@ -119,4 +119,4 @@ void KeepReadable(QWidget* widget, QPalette::ColorRole textRole, const QColor& p
   new TReadableText(widget, textRole, preferred, backgroundRole);
 }
 
-}  // namespace platform
+}  // namespace widgets

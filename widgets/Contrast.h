@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // The contrast WCAG 2 asks of normal-sized text.
 constexpr double MinimumTextContrast = 4.5;
@@ -35,4 +35,4 @@ void SetFixedColours(QWidget* widget, QPalette::ColorRole backgroundRole, const 
 void KeepReadable(QWidget* widget, QPalette::ColorRole textRole, const QColor& preferred,
                   QPalette::ColorRole backgroundRole);
 
-}  // namespace platform
+}  // namespace widgets

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Cells of the net, as (column, row) in a grid of four columns and three rows, in the order the
@@ -180,4 +180,4 @@ void TDiceView::Clear() {
   FitTable();
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -14,7 +14,7 @@
 
 class QTableWidget;
 
-namespace platform {
+namespace widgets {
 
 class TDieNet;
 
@@ -76,4 +76,4 @@ class TDieNet final : public QWidget {
   std::string letters_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <iostream>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // The families the window names, each with free families of close metrics in order of
@@ -100,4 +100,4 @@ QFont FittedToWidth(const QFont& font, const QString& text, int width) {
   return smallest;
 }
 
-}  // namespace platform
+}  // namespace widgets

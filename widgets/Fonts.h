@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace widgets {
 
 // What the font set-up does on a machine with the given installed families: the substitutes
 // to register for each family of the window that is missing, and a report for the user when no
@@ -38,4 +38,4 @@ constexpr int MinimumStretch = 75;  // QFont::Condensed
 constexpr int MinimumPixelHeight = 9;
 QFont FittedToWidth(const QFont& font, const QString& text, int width);
 
-}  // namespace platform
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include "widgets/Accessibility.h"
 
-namespace platform {
+namespace widgets {
 
 TForm::TForm(QWidget* parent) : QWidget(parent) { InstallFormAccessibility(); }
 
@@ -38,4 +38,4 @@ bool TForm::event(QEvent* event) {
   return handled;
 }
 
-}  // namespace platform
+}  // namespace widgets

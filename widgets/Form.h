@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -30,4 +30,4 @@ class TForm : public QWidget {
   bool exposed_ = false;
 };
 
-}  // namespace platform
+}  // namespace widgets

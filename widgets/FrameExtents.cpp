@@ -18,7 +18,7 @@
 #define QUILLOR_ASK_FRAME 1
 #endif
 
-namespace platform {
+namespace widgets {
 
 #ifdef QUILLOR_ASK_FRAME
 namespace {
@@ -109,4 +109,4 @@ std::optional<QMargins> RequestFrameExtents(QWidget*, std::chrono::milliseconds)
 }
 #endif
 
-}  // namespace platform
+}  // namespace widgets

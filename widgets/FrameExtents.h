@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // On X11, asks the window manager for the frame it will give `window` (the EWMH request
 // _NET_REQUEST_FRAME_EXTENTS, answered in the window's _NET_FRAME_EXTENTS) and waits up to
@@ -17,4 +17,4 @@ namespace platform {
 // plain X server costs one round trip and no wait.
 std::optional<QMargins> RequestFrameExtents(QWidget* window, std::chrono::milliseconds timeout);
 
-}  // namespace platform
+}  // namespace widgets

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 TFramePacer::TFramePacer(const QWidget* window) {
   const QScreen* screen = window->screen();
@@ -18,4 +18,4 @@ bool TFramePacer::FrameDue() {
   return true;
 }
 
-}  // namespace platform
+}  // namespace widgets

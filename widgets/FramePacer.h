@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // Says when a frame of the screen that `window` is on (60 Hz where the screen names no rate)
 // has passed since it last said so. A repaint more often than the screen shows frames is never
@@ -21,4 +21,4 @@ class TFramePacer {
   qint64 frame_ = 0;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -1,6 +1,6 @@
 #include "widgets/Label.h"
 
-namespace platform {
+namespace widgets {
 
 TLabel::TLabel(QWidget* parent, const std::string& caption, Sizing sizing, bool wordWrap)
     : QLabel(parent), sizing_(sizing) {
@@ -34,4 +34,4 @@ void TLabel::FitCaption() {
   }
 }
 
-}  // namespace platform
+}  // namespace widgets

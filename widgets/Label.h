@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <string>
 
-namespace platform {
+namespace widgets {
 
 class TLabel : public QLabel {
   Q_OBJECT
@@ -24,4 +24,4 @@ class TLabel : public QLabel {
   Sizing sizing_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Whether `text` may be wider than `width`. The characters' own advances add up to the line's width
@@ -188,6 +188,6 @@ void TListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int en
   QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
-}  // namespace platform
+}  // namespace widgets
 
 #include "ListBox.moc"

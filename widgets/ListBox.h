@@ -10,15 +10,15 @@
 
 #include "platform/ItemList.h"
 
-namespace platform {
+namespace widgets {
 
 class TListBox : public QListView {
   Q_OBJECT
 
  public:
   explicit TListBox(QWidget* parent);
-  TItemList& Items() { return items_; }
-  const TItemList& Items() const { return items_; }
+  platform::TItemList& Items() { return items_; }
+  const platform::TItemList& Items() const { return items_; }
   // The selected line, or -1.
   int ItemIndex() const;
   // Selects `line` and scrolls it into view; a line outside the list selects none.
@@ -43,7 +43,7 @@ class TListBox : public QListView {
   // asking for each row's index and size.
   void FitGrid();
 
-  TItemList items_;
+  platform::TItemList items_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QScreen>
 
-namespace platform {
+namespace widgets {
 
 TMaximumSizeBound::TMaximumSizeBound(QWidget* window, const QSize& designSize)
     : QObject(window), window_(window), designSize_(designSize) {
@@ -41,4 +41,4 @@ void TMaximumSizeBound::Apply(const QScreen* leaving) {
   window_->setMaximumSize(screens.size().expandedTo(designSize_));
 }
 
-}  // namespace platform
+}  // namespace widgets

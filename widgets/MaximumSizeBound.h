@@ -7,7 +7,7 @@
 
 class QScreen;
 
-namespace platform {
+namespace widgets {
 
 // Owned by `window`: keeps its maximum size at the size of all screens together (never below
 // `designSize`, the window's design client size) as screens come, go or change size, so no
@@ -32,4 +32,4 @@ class TMaximumSizeBound final : public QObject {
   QSize designSize_;
 };
 
-}  // namespace platform
+}  // namespace widgets

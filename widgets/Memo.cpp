@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace platform {
+namespace widgets {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
@@ -81,4 +81,4 @@ void TMemo::SetWordWrap(bool on) {
   if (lineWrapMode() != mode) setLineWrapMode(mode);
 }
 
-}  // namespace platform
+}  // namespace widgets

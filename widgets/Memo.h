@@ -8,9 +8,9 @@
 
 #include "platform/TextControl.h"
 
-namespace platform {
+namespace widgets {
 
-class TMemo : public QPlainTextEdit, public TCustomMemo {
+class TMemo : public QPlainTextEdit, public platform::TCustomMemo {
   Q_OBJECT
 
  public:
@@ -32,4 +32,4 @@ class TMemo : public QPlainTextEdit, public TCustomMemo {
   void insertFromMimeData(const QMimeData* source) override;
 };
 
-}  // namespace platform
+}  // namespace widgets

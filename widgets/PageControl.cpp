@@ -4,7 +4,7 @@
 
 #include "widgets/PageSelectors.h"
 
-namespace platform {
+namespace widgets {
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   setTabBar(new TPageSelectors(this));
@@ -52,4 +52,4 @@ bool TPageControl::focusNextPrevChild(bool next) {
   return moved;
 }
 
-}  // namespace platform
+}  // namespace widgets

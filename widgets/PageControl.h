@@ -4,7 +4,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
-namespace platform {
+namespace widgets {
 
 class TPageControl : public QTabWidget {
   Q_OBJECT
@@ -39,4 +39,4 @@ class TPageScroller final : public QScrollArea {
   TPageScroller(QWidget* page, const QSize& designSize);
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include "widgets/Contrast.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Around each caption, inside out: padding, a one-pixel frame, and a margin to the next selector.
@@ -77,4 +77,4 @@ void TPageSelectors::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include <QTabBar>
 
-namespace platform {
+namespace widgets {
 
 class TPageSelectors final : public QTabBar {
   Q_OBJECT
@@ -24,4 +24,4 @@ class TPageSelectors final : public QTabBar {
   int hovered_ = -1;
 };
 
-}  // namespace platform
+}  // namespace widgets

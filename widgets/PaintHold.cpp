@@ -1,6 +1,6 @@
 #include "widgets/PaintHold.h"
 
-namespace platform {
+namespace widgets {
 
 void TPaintHold::Hold(QWidget* widget) {
   if (widget == nullptr || !widget->updatesEnabled()) return;
@@ -14,4 +14,4 @@ TPaintHold::~TPaintHold() {
   }
 }
 
-}  // namespace platform
+}  // namespace widgets

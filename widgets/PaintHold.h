@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace platform {
+namespace widgets {
 
 class TPaintHold {
  public:
@@ -28,4 +28,4 @@ class TPaintHold {
   std::vector<QPointer<QWidget>> held_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // One axis: the start and length of the window within the area's start and length.
@@ -22,4 +22,4 @@ QRect PlaceInArea(const QRect& outer, const QRect& available) {
   return {left, top, width, height};
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-namespace platform {
+namespace widgets {
 
 // The window's outer rectangle (frame included) placed in the available area of a screen (the
 // screen less its panels and docks). A window that fits the area keeps its place; one that
@@ -11,4 +11,4 @@ namespace platform {
 // larger than the area it takes the area's extent, starting at the area's left or top edge.
 QRect PlaceInArea(const QRect& outer, const QRect& available);
 
-}  // namespace platform
+}  // namespace widgets

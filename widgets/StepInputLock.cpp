@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWindow>
 
-namespace platform {
+namespace widgets {
 
 TStepInputLock::TStepInputLock(QWidget* window, std::initializer_list<QWidget*> controls)
     : window_(window), focus_(QApplication::focusWidget()) {
@@ -50,4 +50,4 @@ bool TStepInputLock::eventFilter(QObject* receiver, QEvent* event) {
   return inWindow;
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace widgets {
 
 // While it lives: disables `controls` (the controls that start a step), so a click or a choice
 // that arrives meanwhile cannot interleave with the step; lets keyboard input to `window` go
@@ -34,4 +34,4 @@ class TStepInputLock final : public QObject {
   std::vector<std::pair<QWidget*, bool>> saved_;
 };
 
-}  // namespace platform
+}  // namespace widgets

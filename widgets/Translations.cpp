@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 struct TInstalled {
@@ -67,4 +67,4 @@ bool InstallTranslations(const QLocale& locale) {
 
 QLocale UiLocale() { return Installed().locale; }
 
-}  // namespace platform
+}  // namespace widgets

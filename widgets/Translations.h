@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace platform {
+namespace widgets {
 
 // Loads the program's translation for the first of the locale's user-interface languages that
 // has one in the compiled-in resources (":/i18n/quillor_<language>.qm"), unless English comes
@@ -20,4 +20,4 @@ bool InstallTranslations(const QLocale& locale = QLocale::system());
 // none is loaded (the number style of the English texts).
 QLocale UiLocale();
 
-}  // namespace platform
+}  // namespace widgets

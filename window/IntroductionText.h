@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace U_Quillor2 {
+namespace window {
 
 // Five paragraphs of hand-broken lines, one empty line between paragraphs, every line ending
 // with a line break, two empty lines at the end. The window reflows it when first activated.
 std::string IntroductionText();
 
-}  // namespace U_Quillor2
+}  // namespace window

@@ -15,7 +15,7 @@
 #include "widgets/Application.h"
 #include "window/U_Quillor2.h"
 
-namespace U_Quillor2 {
+namespace window {
 namespace {
 
 template <typename Widget>
@@ -67,7 +67,7 @@ bool HasLongRun(const QString& text) {
 
 }  // namespace
 
-TPuzzleMemo::TPuzzleMemo(QWidget* parent) : platform::TMemo(parent) {
+TPuzzleMemo::TPuzzleMemo(QWidget* parent) : widgets::TMemo(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   SetWordWrap(true);
 }
@@ -100,7 +100,7 @@ TPuzzlePage::TPuzzlePage(TForm1& form) : QWidget(&form), form_(form), folder_(QD
   checkTimer_.setInterval(0);
   CreateControls();
   WireHandlers();
-  ReplaceMemoText(QString::fromStdString(PuzzleText(form_.PuzzleInUse())));
+  ReplaceMemoText(QString::fromStdString(solver::PuzzleText(form_.PuzzleInUse())));
   PuzzleMemo->document()->clearUndoRedoStacks();
   RefreshCheck();
 }
@@ -129,7 +129,7 @@ void TPuzzlePage::CreateControls() {
   SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("Save..."));
   CountBtn = MakeButton(this, "CountBtn", tr("Count Solutions"));
   CountLabel = MakeLabel(this, "CountLabel", QString());
-  DiceView = Named(new platform::TDiceView(this), "DiceView");
+  DiceView = Named(new widgets::TDiceView(this), "DiceView");
 
   auto* words = new QVBoxLayout;
   words->addWidget(wordsHeading);
@@ -169,7 +169,7 @@ void TPuzzlePage::CreateControls() {
 void TPuzzlePage::WireHandlers() {
   const auto wire = [this](QPushButton* button, void (TPuzzlePage::*handler)()) {
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
+            [this, handler] { widgets::RunGuarded([=, this] { (this->*handler)(); }); });
   };
   wire(UsePuzzleBtn, &TPuzzlePage::UsePuzzleBtnClick);
   wire(BuiltInBtn, &TPuzzlePage::BuiltInBtnClick);
@@ -180,7 +180,7 @@ void TPuzzlePage::WireHandlers() {
   // burst), run once they have arrived.
   connect(PuzzleMemo, &QPlainTextEdit::textChanged, this, [this] { PuzzleMemoChange(); });
   connect(&checkTimer_, &QTimer::timeout, this,
-          [this] { platform::RunGuarded([this] { RefreshCheck(); }); });
+          [this] { widgets::RunGuarded([this] { RefreshCheck(); }); });
 }
 
 void TPuzzlePage::PuzzleMemoChange() {
@@ -189,7 +189,7 @@ void TPuzzlePage::PuzzleMemoChange() {
   checkTimer_.start();
 }
 
-const TPuzzleCheck& TPuzzlePage::MemoCheck() {
+const solver::TPuzzleCheck& TPuzzlePage::MemoCheck() {
   if (checkDue_) RefreshCheck();
   return check_;
 }
@@ -199,7 +199,7 @@ void TPuzzlePage::RefreshCheck() {
   if (checkDue_) {
     const QString text = PuzzleMemo->toPlainText();
     PuzzleMemo->FitWrapping(text);
-    check_ = CheckPuzzle(text.toStdString());
+    check_ = solver::CheckPuzzle(text.toStdString());
     checkDue_ = false;
   }
   PuzzleCheckLabel->setText(QString::fromStdString(check_.Text));
@@ -226,22 +226,22 @@ void TPuzzlePage::ReplaceMemoText(const QString& text) {
 }
 
 void TPuzzlePage::UsePuzzleBtnClick() {
-  const TPuzzleCheck& check = MemoCheck();
+  const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
   form_.UsePuzzle(check.Puzzle);
   form_.PageControl1->SetCurrentPage(form_.TabSheet2);
 }
 
 void TPuzzlePage::BuiltInBtnClick() {
-  form_.UsePuzzle(BuiltInPuzzle());
-  ReplaceMemoText(QString::fromStdString(PuzzleText(BuiltInPuzzle())));
+  form_.UsePuzzle(solver::BuiltInPuzzle());
+  ReplaceMemoText(QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
   RefreshCheck();
 }
 
 QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
   const platform::TTextFileRead file = platform::ReadTextFile(path);
   if (!file.Ok) return file.Problem;
-  const TPuzzleCheck check = CheckPuzzle(file.Text.toStdString());
+  const solver::TPuzzleCheck check = solver::CheckPuzzle(file.Text.toStdString());
   if (!check.Usable) {
     return tr("\"%1\" holds no usable puzzle: %2")
         .arg(QDir::toNativeSeparators(path), QString::fromStdString(check.Text));
@@ -269,9 +269,9 @@ void TPuzzlePage::OpenPuzzleBtnClick() {
 }
 
 void TPuzzlePage::SavePuzzleBtnClick() {
-  const TPuzzleCheck& check = MemoCheck();
+  const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
-  const QString text = QString::fromStdString(PuzzleText(check.Puzzle));
+  const QString text = QString::fromStdString(solver::PuzzleText(check.Puzzle));
   const QString path =
       platform::AskFileName({platform::TFileDialog::Save, tr("Save Puzzle"),
                              QDir(folder_).filePath(tr("puzzle.txt")), FileFilter()});
@@ -285,12 +285,12 @@ void TPuzzlePage::SavePuzzleBtnClick() {
 }
 
 void TPuzzlePage::CountBtnClick() {
-  const TPuzzleCheck& check = MemoCheck();
+  const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
-  platform::TWaitCursor wait;
-  const std::uint64_t count = CountSolutions(check.Puzzle);
+  widgets::TWaitCursor wait;
+  const std::uint64_t count = solver::CountSolutions(check.Puzzle);
   CountLabel->setText(CountText(count));
-  const auto dice = count > 0 ? FirstListedDice(check.Puzzle) : std::nullopt;
+  const auto dice = count > 0 ? solver::FirstListedDice(check.Puzzle) : std::nullopt;
   if (dice) {
     DiceView->SetDice(*dice, check.Puzzle.Words);
   } else {
@@ -298,4 +298,4 @@ void TPuzzlePage::CountBtnClick() {
   }
 }
 
-}  // namespace U_Quillor2
+}  // namespace window

@@ -13,11 +13,15 @@
 #include "widgets/Memo.h"
 
 namespace U_Quillor2 {
-
 class TForm1;
+}
+
+namespace window {
+
+using U_Quillor2::TForm1;
 
 // The memo of the words: scroll bars where the words need them, wrapped at the memo's width.
-class TPuzzleMemo final : public platform::TMemo {
+class TPuzzleMemo final : public widgets::TMemo {
   Q_OBJECT
 
  public:
@@ -55,7 +59,7 @@ class TPuzzlePage final : public QWidget {
   QString OpenAtStart(const QString& path);
 
   // The check of the memo's text as it stands now.
-  const TPuzzleCheck& MemoCheck();
+  const solver::TPuzzleCheck& MemoCheck();
 
   // The controls, each carrying its name as its objectName.
   TPuzzleMemo* PuzzleMemo = nullptr;
@@ -66,7 +70,7 @@ class TPuzzlePage final : public QWidget {
   QPushButton* SavePuzzleBtn = nullptr;
   QPushButton* CountBtn = nullptr;
   QLabel* CountLabel = nullptr;
-  platform::TDiceView* DiceView = nullptr;
+  widgets::TDiceView* DiceView = nullptr;
 
  private:
   explicit TPuzzlePage(TForm1& form);
@@ -79,10 +83,10 @@ class TPuzzlePage final : public QWidget {
   void ForgetCount();
 
   TForm1& form_;
-  TPuzzleCheck check_;
+  solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
   QTimer checkTimer_;     // runs the check once the changes of one event have all arrived
   QString folder_;        // where the last file was opened or saved
 };
 
-}  // namespace U_Quillor2
+}  // namespace window

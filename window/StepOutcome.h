@@ -7,14 +7,14 @@
 #include "platform/ItemList.h"
 #include "solver/SolverSteps.h"
 
-namespace U_Quillor2 {
+namespace window {
 
 // After "Combinations": the number of candidate sets of each die, die 1 first.
-QString CombinationsOutcome(const std::array<int, DieCount>& counts);
+QString CombinationsOutcome(const std::array<int, solver::DieCount>& counts);
 // After "Clean": the number of sets left for each die, die 1 first.
-QString CleaningOutcome(const std::array<int, DieCount>& counts);
+QString CleaningOutcome(const std::array<int, solver::DieCount>& counts);
 // After "Find Solution": the lines of the listing with each die's letters sorted (the lines
 // after the heading of the sorted part), or that no solution was found when it is empty.
 QString SolutionOutcome(const platform::TItemList& listing);
 
-}  // namespace U_Quillor2
+}  // namespace window

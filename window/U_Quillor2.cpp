@@ -69,12 +69,12 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
   return Named(widget, name);
 }
 
-platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
-                            int height, const QString& caption,
-                            platform::TLabel::Sizing sizing = platform::TLabel::Sizing::AutoSize,
-                            bool wordWrap = false) {
+widgets::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
+                           int height, const QString& caption,
+                           widgets::TLabel::Sizing sizing = widgets::TLabel::Sizing::AutoSize,
+                           bool wordWrap = false) {
   auto* label =
-      Placed(new platform::TLabel(parent, "", sizing, wordWrap), name, left, top, width, height);
+      Placed(new widgets::TLabel(parent, "", sizing, wordWrap), name, left, top, width, height);
   label->SetCaption(caption.toStdString());
   return label;
 }
@@ -82,29 +82,29 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top
 // A count label keeps one size while its caption changes many times in a step (a label that
 // changes size makes the window work out again which controls cover which). The size is the
 // design size, widened where the font at hand needs more room for its words or a five-digit count.
-platform::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
-                                 const QString& caption) {
+widgets::TLabel* MakeCountLabel(QWidget* parent, const char* name, int left, int top, int width,
+                                const QString& caption) {
   const QFontMetrics metrics(parent->font());
   for (const QString& text : {caption, Tr(OriginalCaption), Tr(PrunedCaption), QString("00000")}) {
     width = std::max(width, metrics.horizontalAdvance(text));
   }
-  return MakeLabel(parent, name, left, top, width, 17, caption, platform::TLabel::Sizing::Fixed);
+  return MakeLabel(parent, name, left, top, width, 17, caption, widgets::TLabel::Sizing::Fixed);
 }
 
-platform::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
-                              const QString& caption) {
+widgets::TLabel* MakeHeading(QWidget* parent, const char* name, int left, int top, int width,
+                             const QString& caption) {
   auto* label = MakeLabel(parent, name, left, top, width, 17, "");
   // A substitute font that runs wider than the design is narrowed to the design width, so the
   // heading does not run under the step's control beside it.
-  label->setFont(platform::FittedToWidth(platform::PixelFont("Tahoma", 14, true), caption, width));
-  platform::SetFixedColours(label, QPalette::Window, PaleYellow, QPalette::WindowText, DarkText);
+  label->setFont(widgets::FittedToWidth(widgets::PixelFont("Tahoma", 14, true), caption, width));
+  widgets::SetFixedColours(label, QPalette::Window, PaleYellow, QPalette::WindowText, DarkText);
   label->SetCaption(caption.toStdString());
   return label;
 }
 
-platform::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int top, int width,
-                                int height, const QString& accessibleName) {
-  auto* list = Placed(new platform::TListBox(parent), name, left, top, width, height);
+widgets::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int top, int width,
+                               int height, const QString& accessibleName) {
+  auto* list = Placed(new widgets::TListBox(parent), name, left, top, width, height);
   list->setAccessibleName(accessibleName);
   return list;
 }
@@ -113,27 +113,28 @@ platform::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int
 // caption and hears the shortcut as the button's key binding.
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption, const QString& shortcut) {
-  auto* button = Placed(new platform::TButton(caption, parent), name, left, top, width, height);
+  auto* button = Placed(new widgets::TButton(caption, parent), name, left, top, width, height);
   button->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
-  button->setFont(platform::PixelFont("Tahoma", 14, true));
+  button->setFont(widgets::PixelFont("Tahoma", 14, true));
   button->setAutoDefault(false);
   return button;
 }
 
-std::array<int, DieCount> Counts(const std::array<platform::TListBox*, DieCount>& lists) {
-  std::array<int, DieCount> counts{};
+std::array<int, solver::DieCount> Counts(
+    const std::array<widgets::TListBox*, solver::DieCount>& lists) {
+  std::array<int, solver::DieCount> counts{};
   for (std::size_t d = 0; d < lists.size(); ++d) counts[d] = lists[d]->Items().Count();
   return counts;
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
+TForm1::TForm1(QWidget* parent) : widgets::TForm(parent) {
   setObjectName("Form1");
   setWindowTitle(tr("Quillor Version 2.0"));
-  setFont(platform::PixelFont("Tahoma", 14));
+  setFont(widgets::PixelFont("Tahoma", 14));
   move(WindowLeft, WindowTop);
   resize(ClientWidth, ClientHeight);
-  new platform::TMaximumSizeBound(this, QSize(ClientWidth, ClientHeight));
+  new widgets::TMaximumSizeBound(this, QSize(ClientWidth, ClientHeight));
   CreateControls();
   WireHandlers();
 }
@@ -141,21 +142,21 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent) {
 // The controls are created in tab order within each parent, so the focus chain that Qt builds
 // from creation order is the window's tab order.
 void TForm1::CreateControls() {
-  using Sizing = platform::TLabel::Sizing;
+  using Sizing = widgets::TLabel::Sizing;
 
   StaticText1 = Named(new QLabel(this), "StaticText1");
   StaticText1->setTextFormat(Qt::PlainText);
   StaticText1->setText(tr("Copyright \u00A9 2026 The Quillor developers   quillor.example"));
   StaticText1->setAlignment(Qt::AlignCenter);
-  StaticText1->setFont(platform::PixelFont("Arial", 17, false, true));
+  StaticText1->setFont(widgets::PixelFont("Arial", 17, false, true));
   StaticText1->setFixedHeight(FooterHeight);
   StaticText1->setAutoFillBackground(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   // Blue where it is readable on the window's colour, as on a light palette.
-  platform::KeepReadable(StaticText1, QPalette::WindowText, Blue, QPalette::Window);
+  widgets::KeepReadable(StaticText1, QPalette::WindowText, Blue, QPalette::Window);
 
-  PageControl1 = Named(new platform::TPageControl(this), "PageControl1");
+  PageControl1 = Named(new widgets::TPageControl(this), "PageControl1");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -164,12 +165,12 @@ void TForm1::CreateControls() {
 
   TabSheet1 = Named(new QWidget, "TabSheet1");
   PageControl1->addTab(TabSheet1, tr("  Introduction  "));
-  Memo2 = Named(new platform::TMemo(TabSheet1), "Memo2");
+  Memo2 = Named(new widgets::TMemo(TabSheet1), "Memo2");
   Memo2->setAccessibleName(tr("Introduction"));
-  Memo2->setFont(platform::PixelFont("Arial", 20));
-  platform::SetFixedColours(Memo2, QPalette::Base, PaleYellow, QPalette::Text, DarkText);
+  Memo2->setFont(widgets::PixelFont("Arial", 20));
+  widgets::SetFixedColours(Memo2, QPalette::Base, PaleYellow, QPalette::Text, DarkText);
   Memo2->SetWordWrap(true);
-  Memo2->SetText(IntroductionText());
+  Memo2->SetText(window::IntroductionText());
   auto* introLayout = new QVBoxLayout(TabSheet1);
   introLayout->setContentsMargins(0, 0, 0, 0);
   introLayout->addWidget(Memo2);
@@ -228,11 +229,11 @@ void TForm1::CreateControls() {
   ListBox8 = MakeListBox(page, "ListBox8", 944, 199, 257, 226, tr("Solution"));
   ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, tr("Combinations"), tr("Alt+C"));
   PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, tr("Clean"), tr("Alt+L"));
-  ComboBox1 = Placed(new platform::TComboBox(page), "ComboBox1", 1087, 17, 116, 25);
-  ComboBox1->setFont(platform::PixelFont("Tahoma", 14, true));
+  ComboBox1 = Placed(new widgets::TComboBox(page), "ComboBox1", 1087, 17, 116, 25);
+  ComboBox1->setFont(widgets::PixelFont("Tahoma", 14, true));
   ComboBox1->setAccessibleName(tr("Starting word"));
   Label16->setBuddy(ComboBox1);  // a screen reader reads the step-1 heading as its label
-  Memo1 = Placed(new platform::TMemo(page), "Memo1", 952, 463, 249, 161);
+  Memo1 = Placed(new widgets::TMemo(page), "Memo1", 952, 463, 249, 161);
   Memo1->setAccessibleName(tr("Timing"));
   Memo1->SetWordWrap(true);
 
@@ -244,7 +245,7 @@ void TForm1::CreateControls() {
 void TForm1::WireHandlers() {
   const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)()) {
     connect(control, signal, this,
-            [this, handler] { platform::RunGuarded([=, this] { (this->*handler)(); }); });
+            [this, handler] { widgets::RunGuarded([=, this] { (this->*handler)(); }); });
   };
   wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
   wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);
@@ -252,15 +253,15 @@ void TForm1::WireHandlers() {
   wire(FindDiceBtn, &QPushButton::clicked, &TForm1::FindDiceBtnClick);
 }
 
-std::array<platform::TListBox*, DieCount> TForm1::DieLists() const {
+std::array<widgets::TListBox*, solver::DieCount> TForm1::DieLists() const {
   return {ListBox4, ListBox5, ListBox6, ListBox7};
 }
 
-std::array<platform::TLabel*, DieCount> TForm1::OriginalCountLabels() const {
+std::array<widgets::TLabel*, solver::DieCount> TForm1::OriginalCountLabels() const {
   return {Label1, Label2, Label3, Label4};
 }
 
-std::array<platform::TLabel*, DieCount> TForm1::CleanedCountLabels() const {
+std::array<widgets::TLabel*, solver::DieCount> TForm1::CleanedCountLabels() const {
   return {Label5, Label6, Label7, Label8};
 }
 
@@ -271,7 +272,8 @@ void TForm1::FormShow() {
   BuildNotAllowedList();
   BuildAllowedList();
   ComboBox1->Clear();
-  for (const std::string& word : StartingWordOrder(WordListBox->Items(), SharedListBox->Items())) {
+  for (const std::string& word :
+       solver::StartingWordOrder(WordListBox->Items(), SharedListBox->Items())) {
     ComboBox1->AddItem(word);
   }
   ComboBox1->setCurrentIndex(-1);
@@ -280,23 +282,23 @@ void TForm1::FormShow() {
   FindDiceBtn->setEnabled(false);
 }
 
-void TForm1::UsePuzzle(const TPuzzle& puzzle) {
+void TForm1::UsePuzzle(const solver::TPuzzle& puzzle) {
   // The puzzle in use is always one the check accepts: its words distinct, its letters theirs.
-  if (!IsUsable(puzzle)) throw std::invalid_argument("Not a usable puzzle");
+  if (!solver::IsUsable(puzzle)) throw std::invalid_argument("Not a usable puzzle");
   Puzzle = puzzle;
   // Empties the die lists, the listing and the memo and resets the count labels; FormShow then
   // rebuilds the lists and disables the step buttons.
   ComboBox1Change();
-  for (platform::TLabel* label : CleanedCountLabels())
+  for (widgets::TLabel* label : CleanedCountLabels())
     label->SetCaption(tr(CleanedCaption).toStdString());
   FormShow();
 }
 
 void TForm1::DoShow() {
-  const std::optional<QMargins> frame = platform::RequestFrameExtents(this, FrameRequestTimeout);
+  const std::optional<QMargins> frame = widgets::RequestFrameExtents(this, FrameRequestTimeout);
   frameAsked_ = frame.has_value();
   PlaceOnScreen(frame);
-  platform::RunGuarded([this] { FormShow(); });
+  widgets::RunGuarded([this] { FormShow(); });
 }
 
 // The stored place and size hold where the window fits the available area of its screen;
@@ -317,7 +319,7 @@ void TForm1::PlaceOnScreen(const std::optional<QMargins>& askedFrame) {
   QScreen* target = QGuiApplication::screenAt(outer.center());
   if (target == nullptr) target = screen();
   if (target == nullptr) return;
-  const QRect placed = platform::PlaceInArea(outer, target->availableGeometry());
+  const QRect placed = widgets::PlaceInArea(outer, target->availableGeometry());
   if (placed == outer) return;
   setGeometry(placed - frame);
 }
@@ -334,7 +336,7 @@ void TForm1::DoFirstExpose() {
 }
 
 void TForm1::DoActivate() {
-  platform::RunGuarded([this] { FormActivate(); });
+  widgets::RunGuarded([this] { FormActivate(); });
 }
 
 void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
@@ -342,59 +344,59 @@ void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
 // The per-letter texts are only used to compose the lines of UnSharedListBox; no later step reads
 // them, so they are not kept.
 void TForm1::BuildNotAllowedList() {
-  TNotAllowed notAllowed;
-  BuildNotAllowedLines(notAllowed, UnSharedListBox->Items(), Puzzle.Words);
+  solver::TNotAllowed notAllowed;
+  solver::BuildNotAllowedLines(notAllowed, UnSharedListBox->Items(), Puzzle.Words);
 }
 
 void TForm1::BuildAllowedList() {
-  BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items(), Puzzle.Letters);
+  solver::BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items(), Puzzle.Letters);
 }
 
 void TForm1::ComboBox1Change() {
   Memo1->Clear();
-  for (platform::TListBox* list : {ListBox4, ListBox5, ListBox6, ListBox7, ListBox8}) {
+  for (widgets::TListBox* list : {ListBox4, ListBox5, ListBox6, ListBox7, ListBox8}) {
     list->Items().Clear();
   }
-  for (platform::TLabel* label : OriginalCountLabels()) {
+  for (widgets::TLabel* label : OriginalCountLabels()) {
     label->SetCaption(tr(OriginalCaption).toStdString());
   }
-  for (platform::TLabel* label : CleanedCountLabels()) {
+  for (widgets::TLabel* label : CleanedCountLabels()) {
     label->SetCaption(tr(PrunedCaption).toStdString());
   }
   ComboBtn->setEnabled(true);
   PruneBtn->setEnabled(false);
   FindDiceBtn->setEnabled(false);
   // The outcomes the buttons told belong to the previous run.
-  for (QWidget* button : {ComboBtn, PruneBtn, FindDiceBtn}) platform::ClearAnnouncement(button);
+  for (QWidget* button : {ComboBtn, PruneBtn, FindDiceBtn}) widgets::ClearAnnouncement(button);
 }
 
 void TForm1::ComboBtnClick() {
   // The die lists take their lines die by die, and are painted once, when the step ends.
   const auto dice = DieLists();
-  const platform::TPaintHold hold(dice);
+  const widgets::TPaintHold hold(dice);
   ComboBox1Change();
   {
     // The puzzle page too: putting another puzzle in use would empty the lists mid-step.
-    platform::TStepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn, TabSheet3});
+    widgets::TStepInputLock lock(this, {ComboBox1, ComboBtn, PruneBtn, FindDiceBtn, TabSheet3});
     MakeCombinations();
   }
   PruneBtn->setEnabled(true);
-  platform::Announce(ComboBtn, CombinationsOutcome(Counts(DieLists())));
+  widgets::Announce(ComboBtn, window::CombinationsOutcome(Counts(DieLists())));
 }
 
 void TForm1::MakeCombinations() {
-  platform::TWaitCursor wait;
+  widgets::TWaitCursor wait;
   StartTime = platform::Now();
   const auto dice = DieLists();
   for (std::size_t d = 0; d < dice.size(); ++d) {
     // The word and the ALLOWED line are read from the controls afresh for every die.
     const char letter = ComboBox1->Text().at(d);
-    MakeDieCombos(letter, AllowedLetters(SharedListBox->Items(), letter), *UcomboV2::Combos,
-                  dice[d]->Items());
-    platform::ProcessMessages();
+    solver::MakeDieCombos(letter, solver::AllowedLetters(SharedListBox->Items(), letter),
+                          *UcomboV2::Combos, dice[d]->Items());
+    widgets::ProcessMessages();
   }
   ShowElapsedTime(QT_TR_NOOP("Generate combinations"), StartTime);
-  platform::ProcessMessages();
+  widgets::ProcessMessages();
   wait.Restore();
   const auto labels = OriginalCountLabels();
   for (std::size_t d = 0; d < dice.size(); ++d) {
@@ -403,39 +405,41 @@ void TForm1::MakeCombinations() {
 }
 
 void TForm1::PruneBtnClick() {
-  platform::TWaitCursor wait;
+  widgets::TWaitCursor wait;
   StartTime = platform::Now();
   const auto dice = DieLists();
   const auto labels = CleanedCountLabels();
   // The die lists are cleaned one by one and painted once, when the step ends: a count label
   // repainted meanwhile paints the label alone.
-  const platform::TPaintHold hold(dice);
+  const widgets::TPaintHold hold(dice);
   // The counts move while a long clean runs, repainted at most once a frame; the final counts
   // are set after each list and painted when the step returns to the event loop.
-  platform::TFramePacer pacer(this);
+  widgets::TFramePacer pacer(this);
   for (std::size_t d = 0; d < dice.size(); ++d) {
-    platform::TLabel* label = labels[d];
-    PruneDieList(dice[d]->Items(), UnSharedListBox->Items(), [label, &pacer](int linesLeft) {
-      if (pacer.FrameDue()) label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
-    });
+    widgets::TLabel* label = labels[d];
+    solver::PruneDieList(dice[d]->Items(), UnSharedListBox->Items(),
+                         [label, &pacer](int linesLeft) {
+                           if (pacer.FrameDue())
+                             label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
+                         });
     label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
   }
   ShowElapsedTime(QT_TR_NOOP("Purge invalid combos"), StartTime);
   FindDiceBtn->setEnabled(true);
   wait.Restore();
-  platform::Announce(PruneBtn, CleaningOutcome(Counts(dice)));
+  widgets::Announce(PruneBtn, window::CleaningOutcome(Counts(dice)));
 }
 
 void TForm1::FindDiceBtnClick() {
   ListBox8->Items().Clear();
-  platform::TWaitCursor wait;
+  widgets::TWaitCursor wait;
   StartTime = platform::Now();
   const auto dice = DieLists();
-  FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
-               WordListBox->Items(), ListBox8->Items(), Puzzle.Letters);
+  solver::FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
+                       WordListBox->Items(), ListBox8->Items(), Puzzle.Letters);
   ShowElapsedTime(QT_TR_NOOP("Time to find solution"), StartTime);
   wait.Restore();
-  platform::Announce(FindDiceBtn, SolutionOutcome(ListBox8->Items()));
+  widgets::Announce(FindDiceBtn, window::SolutionOutcome(ListBox8->Items()));
 }
 
 void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {
@@ -448,7 +452,7 @@ void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime sta
     return;
   }
   const QString line =
-      pattern.arg(tr(message.c_str()), platform::UiLocale().toString(seconds, 'f', 1));
+      pattern.arg(tr(message.c_str()), widgets::UiLocale().toString(seconds, 'f', 1));
   Memo1->AddLine(line.toLatin1().toStdString());
 }
 

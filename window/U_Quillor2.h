@@ -18,11 +18,14 @@
 #include "widgets/Memo.h"
 #include "widgets/PageControl.h"
 
-namespace U_Quillor2 {
-
+namespace U_Quillor2 {}
+namespace window {
 class TPuzzlePage;
+}
+namespace U_Quillor2 {
+using window::TPuzzlePage;
 
-class TForm1 final : public platform::TForm {
+class TForm1 final : public widgets::TForm {
   Q_OBJECT
 
  public:
@@ -47,31 +50,31 @@ class TForm1 final : public platform::TForm {
   // FormShow leaves it: lists rebuilt, no starting word chosen, the step buttons disabled, the
   // die lists, the listing and the timing memo empty, the count labels at their first captions.
   // A puzzle that CheckPuzzle would not accept throws std::invalid_argument and changes nothing.
-  void UsePuzzle(const TPuzzle& puzzle);
-  const TPuzzle& PuzzleInUse() const { return Puzzle; }
+  void UsePuzzle(const solver::TPuzzle& puzzle);
+  const solver::TPuzzle& PuzzleInUse() const { return Puzzle; }
 
   // The controls, in creation order; each carries its name as its objectName. The window owns
   // them through Qt's parent tree.
   QLabel* StaticText1 = nullptr;
-  platform::TPageControl* PageControl1 = nullptr;
+  widgets::TPageControl* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
-  platform::TMemo* Memo2 = nullptr;
+  widgets::TMemo* Memo2 = nullptr;
   QWidget* TabSheet2 = nullptr;
-  platform::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-  platform::TLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-  platform::TLabel *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
-  platform::TLabel *Label16 = nullptr, *Label17 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
-  platform::TLabel *Label19 = nullptr, *Label20 = nullptr, *Label9 = nullptr, *Label21 = nullptr;
-  platform::TLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
-  platform::TListBox *WordListBox = nullptr, *UnSharedListBox = nullptr, *SharedListBox = nullptr;
-  platform::TListBox *ListBox4 = nullptr, *ListBox5 = nullptr, *ListBox6 = nullptr;
-  platform::TListBox* ListBox7 = nullptr;
+  widgets::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+  widgets::TLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+  widgets::TLabel *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
+  widgets::TLabel *Label16 = nullptr, *Label17 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+  widgets::TLabel *Label19 = nullptr, *Label20 = nullptr, *Label9 = nullptr, *Label21 = nullptr;
+  widgets::TLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
+  widgets::TListBox *WordListBox = nullptr, *UnSharedListBox = nullptr, *SharedListBox = nullptr;
+  widgets::TListBox *ListBox4 = nullptr, *ListBox5 = nullptr, *ListBox6 = nullptr;
+  widgets::TListBox* ListBox7 = nullptr;
   QPushButton* FindDiceBtn = nullptr;
-  platform::TListBox* ListBox8 = nullptr;
+  widgets::TListBox* ListBox8 = nullptr;
   QPushButton* ComboBtn = nullptr;
   QPushButton* PruneBtn = nullptr;
-  platform::TComboBox* ComboBox1 = nullptr;
-  platform::TMemo* Memo1 = nullptr;
+  widgets::TComboBox* ComboBox1 = nullptr;
+  widgets::TMemo* Memo1 = nullptr;
   TPuzzlePage* TabSheet3 = nullptr;  // page "  Your Puzzle"
 
  protected:
@@ -84,13 +87,13 @@ class TForm1 final : public platform::TForm {
   // Places the window counting the frame `askedFrame` where given, else the frame Qt knows.
   void PlaceOnScreen(const std::optional<QMargins>& askedFrame);
   void WireHandlers();
-  std::array<platform::TListBox*, DieCount> DieLists() const;
-  std::array<platform::TLabel*, DieCount> OriginalCountLabels() const;
-  std::array<platform::TLabel*, DieCount> CleanedCountLabels() const;
+  std::array<widgets::TListBox*, solver::DieCount> DieLists() const;
+  std::array<widgets::TLabel*, solver::DieCount> OriginalCountLabels() const;
+  std::array<widgets::TLabel*, solver::DieCount> CleanedCountLabels() const;
 
   platform::TDateTime StartTime = 0;
   bool frameAsked_ = false;  // the window manager said which frame it draws
-  TPuzzle Puzzle = BuiltInPuzzle();
+  solver::TPuzzle Puzzle = solver::BuiltInPuzzle();
 };
 
 // The program's one main window, created by the main block.
