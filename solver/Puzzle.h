@@ -14,10 +14,6 @@
 
 namespace solver {
 
-inline constexpr int LettersPerWord = 4;
-inline constexpr int FacesPerDie = 6;
-inline constexpr int DieLetterCount = DieCount * FacesPerDie;  // 24
-
 struct TPuzzle {
   std::vector<std::string> Words;  // distinct words, upper case, in the order first given
   TLetterMask Letters = 0;         // the 24 letters they use

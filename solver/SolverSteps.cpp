@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "combo/UcomboV2.h"
-#include "lib/MathsLib.h"
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
@@ -22,9 +21,6 @@ namespace {
 
 // Lines whose index has its low eight bits clear refresh the count label when deleted.
 constexpr int ProgressEvery = 256;
-
-// Every puzzle word has four letters, each on exactly one die.
-constexpr int LettersPerWord = 4;
 
 std::string_view ListedLetters(const std::string& letterLine) {
   std::string_view line = letterLine;
@@ -45,28 +41,7 @@ int CheckedLetterIndex(char c) {
   return index;
 }
 
-// The mask bit of every 8-bit character: the low 32 bits of IntPower(2, code - 65), worked out
-// once, so a combo's mask costs six table reads instead of up to 150 multiplications.
-const std::array<TLetterMask, 256>& CharacterBits() {
-  static const std::array<TLetterMask, 256> bits = [] {
-    std::array<TLetterMask, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-      table[static_cast<std::size_t>(code)] =
-          static_cast<TLetterMask>(MathsLib::IntPower(2, code - 65) & 0xFFFFFFFF);
-    }
-    return table;
-  }();
-  return bits;
-}
-
 }  // namespace
-
-TLetterMask LetterMask(std::string_view text) {
-  const auto& bits = CharacterBits();
-  TLetterMask mask = 0;
-  for (char c : text) mask |= bits[static_cast<unsigned char>(c)];
-  return mask;
-}
 
 namespace {
 
@@ -150,8 +125,7 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
                UcomboV2::TComboKind::Combinations);
   std::vector<TItemList::TLine> lines;
   lines.reserve(static_cast<std::size_t>(combos.Count));
-  const auto& bits = CharacterBits();
-  const TLetterMask letterBit = bits[static_cast<unsigned char>(letter)];
+  const TLetterMask letterBit = LetterBit(letter);
   std::string text(1 + FurtherFaces, letter);
   while (combos.GetNext()) {
     auto identita = die.MakeObject<TIdentita>();
@@ -159,7 +133,7 @@ void MakeDieCombos(char letter, const std::string& allowed, UcomboV2::TComboSet&
     for (int k = 1; k <= FurtherFaces; ++k) {
       const char c = allowed[static_cast<std::size_t>(combos.Selected[k] - 1)];
       text[static_cast<std::size_t>(k)] = c;
-      identita->Mask |= bits[static_cast<unsigned char>(c)];
+      identita->Mask |= LetterBit(c);
     }
     lines.push_back({text, std::move(identita)});
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/ItemList.h"
+#include "solver/Letters.h"
 
 namespace UcomboV2 {
 struct TComboSet;
@@ -28,26 +29,12 @@ namespace solver {
 using platform::TItemList;
 
 inline constexpr int WordCount = 16;
-inline constexpr int LetterCount = 26;
-inline constexpr int DieCount = 4;
-inline constexpr int FurtherFaces = 5;              // letters chosen beside a die's starting letter
 inline constexpr std::size_t LetterLinePrefix = 2;  // "A:"
 
 // The sixteen words that the four dice can each throw; together they use every letter but V, X.
 inline constexpr std::array<std::string_view, WordCount> PuzzleWords = {
     "BITE", "BREW", "CLAY", "FLEW", "HELM", "JUMP", "JURY", "MUTE",
     "NIGH", "POST", "QUIZ", "RAGE", "TILE", "TREK", "TROD", "ZERO"};
-
-// Bit n stands for the letter with index n ('A' + n).
-using TLetterMask = std::uint32_t;
-// The 24 die letters: A to Z less V and X.
-inline constexpr TLetterMask AllLettersMask = 0x035FFFFF;
-
-// 'A'..'Z' -> 0..25: the line number in both letter lists and the bit number in a mask.
-constexpr int LetterIndex(char letter) { return static_cast<unsigned char>(letter) - 'A'; }
-
-// OR over the characters c of `text` of the low 32 bits of 2^(code(c) - 65); 0 for "".
-TLetterMask LetterMask(std::string_view text);
 
 // The object a combo line carries: the mask of its six letters, computed once when the line is
 // made; the line owns it.
