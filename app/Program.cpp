@@ -25,8 +25,7 @@ int RunProgram(widgets::TApplication& application, std::span<const TUnit> units,
   {
     U_Quillor2::TForm1 form;
     U_Quillor2::Form1 = &form;
-    const QString problem =
-        puzzleFile.isEmpty() ? QString() : form.TabSheet3->OpenAtStart(puzzleFile);
+    const QString problem = puzzleFile.isEmpty() ? QString() : form.OpenAtStart(puzzleFile);
     if (!problem.isEmpty()) {
       std::cerr << problem.toLocal8Bit().toStdString() << std::endl;
       // The box comes once the event loop runs, over the window it concerns.

@@ -74,10 +74,9 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
   const std::string start = WordAt(word);
   std::array<std::string, LetterCount> allowed, notAllowed;
   for (int n = 0; n < LetterCount; ++n) {
-    allowed[static_cast<std::size_t>(n)] =
-        AllowedLetters(form->SharedListBox->Items(), static_cast<char>('A' + n));
-    notAllowed[static_cast<std::size_t>(n)] =
-        form->UnSharedListBox->Items().Strings(n).substr(LetterLinePrefix);
+    // The listed letters of the two letter lists, after "A:".
+    allowed[static_cast<std::size_t>(n)] = form->SharedListBox->Items().Strings(n).substr(2);
+    notAllowed[static_cast<std::size_t>(n)] = form->UnSharedListBox->Items().Strings(n).substr(2);
   }
   for (auto _ : state) {
     std::array<std::vector<BareLine>, DieCount> dice;

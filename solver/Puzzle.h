@@ -6,13 +6,21 @@
 // the words together use exactly 24 letters (one per face). Whether the dice exist is a
 // separate question (SolutionCount.h): a usable puzzle may have no solution.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "solver/SolverSteps.h"
+#include "solver/Letters.h"
 
 namespace solver {
+
+inline constexpr int WordCount = 16;
+
+// The sixteen words that the four dice can each throw; together they use every letter but V, X.
+inline constexpr std::array<std::string_view, WordCount> PuzzleWords = {
+    "BITE", "BREW", "CLAY", "FLEW", "HELM", "JUMP", "JURY", "MUTE",
+    "NIGH", "POST", "QUIZ", "RAGE", "TILE", "TREK", "TROD", "ZERO"};
 
 struct TPuzzle {
   std::vector<std::string> Words;  // distinct words, upper case, in the order first given

@@ -6,6 +6,9 @@
 #include <unordered_set>
 
 #include "combo/UcomboV2.h"
+#include "solver/CandidateSets.h"
+#include "solver/Relations.h"
+#include "solver/Search.h"
 
 namespace solver {
 namespace {
@@ -171,32 +174,20 @@ std::uint64_t CountSolutions(const TPuzzle& puzzle) {
 
 std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle) {
   if (!IsUsable(puzzle)) return std::nullopt;
-  TItemList words, unShared, shared;
-  for (const std::string& word : puzzle.Words) words.Add(word);
-  TNotAllowed notAllowed;
-  BuildNotAllowedLines(notAllowed, unShared, puzzle.Words);
-  BuildAllowedLines(unShared, shared, puzzle.Letters);
-  const std::vector<std::string> order = StartingWordOrder(words, shared);
-  if (order.empty()) return std::nullopt;
-  const std::string& start = order.front();
+  const TRelations relations = Relate(puzzle);
+  const std::string start = StartingWordOrder(puzzle, relations).front();
   UcomboV2::TComboSet combos{};
-  std::array<TItemList, DieCount> dice;
-  for (std::size_t d = 0; d < dice.size() && d < start.size(); ++d) {
-    MakeDieCombos(start[d], AllowedLetters(shared, start[d]), combos, dice[d]);
-    PruneDieList(dice[d], unShared, nullptr);
+  TDiceSets dice;
+  for (std::size_t d = 0; d < dice.size(); ++d) {
+    const int letter = LetterIndex(start[d]);
+    dice[d] = CandidateSets(start[d], relations.Allowed[static_cast<std::size_t>(letter)], combos);
+    Clean(dice[d], relations);
   }
-  TItemList listing;
-  if (!FindSolution({&dice[0], &dice[1], &dice[2], &dice[3]}, words, listing, puzzle.Letters)) {
-    return std::nullopt;
-  }
-  // The listing: four combo lines, an empty line, a heading, then the four lines sorted.
-  constexpr int SortedLinesFrom = DieCount + 2;
-  std::array<std::string, DieCount> result;
-  for (int d = 0; d < DieCount; ++d) {
-    result[static_cast<std::size_t>(d)] =
-        listing.Strings(SortedLinesFrom + d).substr(0, FacesPerDie);
-  }
-  return result;
+  const std::optional<TChoice> choice = FindSolution(dice, puzzle.Words, puzzle.Letters);
+  if (!choice) return std::nullopt;
+  std::array<std::string, DieCount> letters;
+  for (std::size_t d = 0; d < letters.size(); ++d) letters[d] = LettersOf(choice->Sets[d]);
+  return letters;
 }
 
 }  // namespace solver

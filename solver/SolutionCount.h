@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "solver/Letters.h"
 #include "solver/Puzzle.h"
 
 namespace solver {
@@ -26,10 +27,10 @@ namespace solver {
 // No overflow: the sum is at most C(23, 11) * (C(12, 6) / 2)^2 < 2^39.
 std::uint64_t CountSolutions(const TPuzzle& puzzle);
 
-// The dice that the solver page lists for the first starting word in order of promise, in
-// that listing's die order, each die's six letters sorted; nullopt when that word gives no
-// listing (exactly when the puzzle has no solution) and for a puzzle that is not usable
-// (IsUsable). Runs the solver's steps on item lists.
+// The dice that the solver page lists for the first starting word in order of promise, die 1
+// first, each die's six letters in alphabetical order; none when that word gives no listing
+// (exactly when the puzzle has no solution) and for a puzzle that is not usable (IsUsable). The
+// solver page's four steps, run on values.
 std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle);
 
 }  // namespace solver

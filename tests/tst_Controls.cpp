@@ -39,14 +39,18 @@ class TestControls : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.verticalScrollBar()->maximum(), 0);
     {
-      std::vector<platform::TItemList::TLine> lines;
-      for (int i = 0; i < 15504; ++i) lines.push_back({Line(i), {}});
+      std::vector<std::string> lines;
+      for (int i = 0; i < 15504; ++i) lines.push_back(Line(i));
       list.Items().AddLines(std::move(lines));
     }
     QCoreApplication::processEvents();  // the view lays out what changed
     const int visible = list.verticalScrollBar()->pageStep();
     QCOMPARE(list.verticalScrollBar()->maximum(), 15504 - visible);
-    list.Items().RemoveIf([](int i, const std::string&) { return i % 2 == 1; });
+    {
+      std::vector<std::string> kept;
+      for (int i = 0; i < 15504; i += 2) kept.push_back(Line(i));
+      list.Items().Assign(std::move(kept));
+    }
     QCoreApplication::processEvents();
     QCOMPARE(list.verticalScrollBar()->maximum(), 7752 - visible);
     list.Items().Clear();

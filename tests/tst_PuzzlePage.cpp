@@ -319,7 +319,7 @@ class TestPuzzlePage : public QObject {
     WriteFile(good, SixDisjointWords);
     {
       const auto form = std::make_unique<TForm1>();
-      QCOMPARE(form->TabSheet3->OpenAtStart(good), QString());
+      QCOMPARE(form->OpenAtStart(good), QString());
       form->show();
       QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet3);
       QCOMPARE(InUse(*form), SixDisjoint);
@@ -328,7 +328,7 @@ class TestPuzzlePage : public QObject {
     }
     const auto form = std::make_unique<TForm1>();
     QCOMPARE(
-        form->TabSheet3->OpenAtStart(folder.filePath("none.txt")),
+        form->OpenAtStart(folder.filePath("none.txt")),
         "\"" + folder.filePath("none.txt") + "\" could not be read: No such file or directory.");
     form->show();
     QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet1);

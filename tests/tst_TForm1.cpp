@@ -413,17 +413,17 @@ class TestTForm1 : public QObject {
   void anErrorInAStepShowsTheErrorBox() {
     const auto form = ShownForm();
     const BoxRecorder errors(platform::ScopedBoxHook::Box::Error);
-    Pick(*form, "TILE");
-    form->SharedListBox->Items().Clear();  // the ALLOWED lines are gone
+    form->ComboBox1->AddItem("AB");  // a starting word of two letters leaves dice 3 and 4 none
+    Pick(*form, "AB");
     Click(form->ComboBtn);
     QCOMPARE(errors.texts.size(), std::size_t{1});
-    QVERIFY2(QString::fromStdString(errors.texts[0]).contains("out of bounds"),
+    QVERIFY2(QString::fromStdString(errors.texts[0]).contains("basic_string::at"),
              errors.texts[0].c_str());
     QCOMPARE(widgets::ScreenCursor(), widgets::TCursor::Default);
     QCOMPARE(StateOf(*form), (Buttons{true, false, false}));
     QVERIFY(form->ComboBox1->isEnabled());
 
-    form->BuildAllowedList();
+    Pick(*form, "TILE");
     Click(form->ComboBtn);
     QCOMPARE(form->ListBox4->Items().Count(), 462);
     QCOMPARE(errors.texts.size(), std::size_t{1});

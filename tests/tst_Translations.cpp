@@ -198,11 +198,11 @@ class TestTranslations : public QObject {
           qPrintable(line));
     }
     QCOMPARE(form->ListBox8->Items().Count(), 10);
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(0)), "TAHJWZ (Combo #6)");
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(5)),
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(0)), "TAHJWZ (Combo #6)");
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(5)),
              QString::fromUtf8("Lösung mit sortierten Seitenbuchstaben"));
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(6)), "AHJTWZ (Combo #6)");
-    QCOMPARE(Latin1(form->ListBox4->Items().Strings(0)), "TAFHJQ");
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(6)), "AHJTWZ (Combo #6)");
+    QCOMPARE(QString::fromStdString(form->ListBox4->Items().Strings(0)), "TAFHJQ");
     QCOMPARE(form->Label1->text(), "462");
     QCOMPARE(form->FindDiceBtn->accessibleDescription(),
              QString::fromUtf8("Lösung für die Würfel 1 bis 4: AHJTWZ (Combo #6), CFIMRS (Combo "

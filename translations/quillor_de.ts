@@ -160,7 +160,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>solver::SolverSteps</name>
+    <name>window::SolverLines</name>
     <message>
         <source>Solution with sorted face letters</source>
         <translation>Lösung mit sortierten Seitenbuchstaben</translation>

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QMimeData>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
@@ -13,7 +12,6 @@
 #include "platform/TextFile.h"
 #include "solver/SolutionCount.h"
 #include "widgets/Application.h"
-#include "window/U_Quillor2.h"
 
 namespace window {
 namespace {
@@ -50,64 +48,24 @@ QString CountText(std::uint64_t count) {
 
 QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
 
-// Qt wraps a line at word boundaries at a cost that grows with the square of its longest run
-// without a blank: 256 KiB of such text takes seconds to lay out, 1 MiB over a minute, and
-// the layout runs as the text goes in. The memo wraps anywhere instead while its text holds a
-// run longer than this, which no word list has.
-constexpr qsizetype LongestRunWrappedAtWords = 1000;
-
-bool HasLongRun(const QString& text) {
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
-    if (run > LongestRunWrappedAtWords) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-TPuzzleMemo::TPuzzleMemo(QWidget* parent) : widgets::TMemo(parent) {
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  SetWordWrap(true);
-}
+QString TPuzzlePage::Caption() { return tr("  Your Puzzle"); }
 
-void TPuzzleMemo::AllowFor(const QString& text) {
-  if (HasLongRun(text)) setWordWrapMode(QTextOption::WrapAnywhere);
-}
-
-void TPuzzleMemo::FitWrapping(const QString& whole) {
-  const QTextOption::WrapMode mode =
-      HasLongRun(whole) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-  if (wordWrapMode() != mode) setWordWrapMode(mode);
-}
-
-// A paste or a drop is laid out as it goes in, so the wrapping is settled before.
-void TPuzzleMemo::insertFromMimeData(const QMimeData* source) {
-  if (source != nullptr && source->hasText()) AllowFor(source->text());
-  TMemo::insertFromMimeData(source);
-}
-
-TPuzzlePage* TPuzzlePage::AddTo(TForm1& form, const QSize& designSize) {
-  auto* page = new TPuzzlePage(form);
-  form.PageControl1->AddScrollingPage(page, tr("  Your Puzzle"), designSize);
-  return page;
-}
-
-TPuzzlePage::TPuzzlePage(TForm1& form) : QWidget(&form), form_(form), folder_(QDir::homePath()) {
+TPuzzlePage::TPuzzlePage(QWidget* parent, const solver::TPuzzle& inUse)
+    : QWidget(parent), folder_(QDir::homePath()) {
   setObjectName(QStringLiteral("TabSheet3"));
   checkTimer_.setSingleShot(true);
   checkTimer_.setInterval(0);
   CreateControls();
   WireHandlers();
-  ReplaceMemoText(QString::fromStdString(solver::PuzzleText(form_.PuzzleInUse())));
+  ReplaceMemoText(QString::fromStdString(solver::PuzzleText(inUse)));
   PuzzleMemo->document()->clearUndoRedoStacks();
   RefreshCheck();
 }
 
 // Three columns: the words with their check on the left, the buttons in the middle, the dice
-// on the right. Created in tab order. The page is made inside the window, so it measures with
-// the window's font before the page control takes it.
+// on the right. Created in tab order.
 void TPuzzlePage::CreateControls() {
   auto* wordsHeading = MakeLabel(this, "PuzzleWordsLabel", tr("Puzzle &words"));
   wordsHeading->setTextFormat(Qt::AutoText);  // the mnemonic underlines its letter
@@ -215,9 +173,9 @@ void TPuzzlePage::ForgetCount() {
 }
 
 void TPuzzlePage::ReplaceMemoText(const QString& text) {
+  // A line break of CR LF is one break; Qt breaks a line at a lone CR as at LF.
   QString lines = text;
-  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   PuzzleMemo->AllowFor(lines);
   QTextCursor cursor(PuzzleMemo->document());
   cursor.select(QTextCursor::Document);
@@ -228,12 +186,11 @@ void TPuzzlePage::ReplaceMemoText(const QString& text) {
 void TPuzzlePage::UsePuzzleBtnClick() {
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
-  form_.UsePuzzle(check.Puzzle);
-  form_.PageControl1->SetCurrentPage(form_.TabSheet2);
+  emit UseRequested(check.Puzzle);
 }
 
 void TPuzzlePage::BuiltInBtnClick() {
-  form_.UsePuzzle(solver::BuiltInPuzzle());
+  emit BuiltInRequested();
   ReplaceMemoText(QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
   RefreshCheck();
 }
@@ -250,14 +207,6 @@ QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
   ReplaceMemoText(file.Text);
   RefreshCheck();
   return QString();
-}
-
-QString TPuzzlePage::OpenAtStart(const QString& path) {
-  QString problem = OpenPuzzleFile(path);
-  if (!problem.isEmpty()) return problem;
-  form_.UsePuzzle(MemoCheck().Puzzle);
-  form_.PageControl1->SetCurrentPage(this);
-  return problem;
 }
 
 void TPuzzlePage::OpenPuzzleBtnClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // TPuzzlePage: the page "  Your Puzzle" of the main window. The user writes or opens a word list,
 // sees it checked as they type, saves it, counts its solutions, sees the dice of one solution
-// drawn, and puts the list in use on the solver page.
+// drawn, and asks for the list to be put in use on the solver page. The page knows nothing of the
+// window: it tells what the user chose by its signals, and the window acts on them.
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,37 +11,19 @@
 
 #include "solver/Puzzle.h"
 #include "widgets/DiceView.h"
-#include "widgets/Memo.h"
-
-namespace U_Quillor2 {
-class TForm1;
-}
+#include "window/PuzzleMemo.h"
 
 namespace window {
-
-using U_Quillor2::TForm1;
-
-// The memo of the words: scroll bars where the words need them, wrapped at the memo's width.
-class TPuzzleMemo final : public widgets::TMemo {
-  Q_OBJECT
-
- public:
-  explicit TPuzzleMemo(QWidget* parent);
-  // Before `text` goes in: wraps anywhere if it holds a long run without a blank.
-  void AllowFor(const QString& text);
-  // From the whole text: wraps at word boundaries unless it holds such a run.
-  void FitWrapping(const QString& whole);
-
- protected:
-  void insertFromMimeData(const QMimeData* source) override;
-};
 
 class TPuzzlePage final : public QWidget {
   Q_OBJECT
 
  public:
-  // Makes the page, as the last page of `form`'s page control, laid out for `designSize`.
-  static TPuzzlePage* AddTo(TForm1& form, const QSize& designSize);
+  // Makes the page inside `parent` (the window, so it measures with the window's font), its memo
+  // holding `inUse`, the puzzle in use.
+  TPuzzlePage(QWidget* parent, const solver::TPuzzle& inUse);
+  // The page's caption on its selector.
+  static QString Caption();
 
   // Handlers, each wired to its control.
   void PuzzleMemoChange();    // the memo's text changed: the check follows
@@ -54,10 +37,6 @@ class TPuzzlePage final : public QWidget {
   // the problem (the file could not be read, or holds no usable puzzle), leaving the memo as
   // it was.
   QString OpenPuzzleFile(const QString& path);
-  // The program's start with a file: opens it, and when that worked puts it in use and brings
-  // this page to the front. Returns the problem as OpenPuzzleFile does.
-  QString OpenAtStart(const QString& path);
-
   // The check of the memo's text as it stands now.
   const solver::TPuzzleCheck& MemoCheck();
 
@@ -72,8 +51,14 @@ class TPuzzlePage final : public QWidget {
   QLabel* CountLabel = nullptr;
   widgets::TDiceView* DiceView = nullptr;
 
+ signals:
+  // "Use These Words": `puzzle` (the memo's, usable) is to be put in use on the solver page,
+  // and that page brought to the front.
+  void UseRequested(const solver::TPuzzle& puzzle);
+  // "Built-in Words": the built-in puzzle is to be put in use; the memo then shows it.
+  void BuiltInRequested();
+
  private:
-  explicit TPuzzlePage(TForm1& form);
   void CreateControls();
   void WireHandlers();
   // Replaces the memo's text as one step that Undo takes back.
@@ -82,7 +67,6 @@ class TPuzzlePage final : public QWidget {
   void RefreshCheck();
   void ForgetCount();
 
-  TForm1& form_;
   solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
   QTimer checkTimer_;     // runs the check once the changes of one event have all arrived

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "window/SolverLines.h"
+
 namespace window {
 namespace {
 
@@ -29,15 +31,11 @@ QString CleaningOutcome(const std::array<int, solver::DieCount>& counts) {
       counts);
 }
 
-QString SolutionOutcome(const platform::TItemList& listing) {
-  // The listing: one line per die, an empty line, the heading, then one sorted line per die.
-  constexpr int SortedFrom = solver::DieCount + 2;
-  if (listing.Count() < SortedFrom + solver::DieCount) {
-    return QCoreApplication::translate("window::StepOutcome", "No solution found");
-  }
+QString SolutionOutcome(const std::optional<solver::TChoice>& choice) {
+  if (!choice) return QCoreApplication::translate("window::StepOutcome", "No solution found");
   QStringList dice;
   for (int d = 0; d < solver::DieCount; ++d) {
-    dice << QString::fromLatin1(listing.Strings(SortedFrom + d).c_str());
+    dice << QString::fromStdString(SortedSolutionLine(*choice, d));
   }
   return QCoreApplication::translate("window::StepOutcome", "Solution for dice 1 to 4: %1")
       .arg(dice.join(", "));

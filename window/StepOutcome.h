@@ -3,9 +3,10 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
-#include "platform/ItemList.h"
-#include "solver/SolverSteps.h"
+#include "solver/Letters.h"
+#include "solver/Search.h"
 
 namespace window {
 
@@ -13,8 +14,8 @@ namespace window {
 QString CombinationsOutcome(const std::array<int, solver::DieCount>& counts);
 // After "Clean": the number of sets left for each die, die 1 first.
 QString CleaningOutcome(const std::array<int, solver::DieCount>& counts);
-// After "Find Solution": the lines of the listing with each die's letters sorted (the lines
-// after the heading of the sorted part), or that no solution was found when it is empty.
-QString SolutionOutcome(const platform::TItemList& listing);
+// After "Find Solution": the listing's lines with each die's letters sorted, or that no solution
+// was found.
+QString SolutionOutcome(const std::optional<solver::TChoice>& choice);
 
 }  // namespace window

@@ -24,6 +24,7 @@
 #include "widgets/Translations.h"
 #include "window/IntroductionText.h"
 #include "window/PuzzlePage.h"
+#include "window/SolverLines.h"
 #include "window/StepOutcome.h"
 
 namespace U_Quillor2 {
@@ -237,7 +238,8 @@ void TForm1::CreateControls() {
   Memo1->setAccessibleName(tr("Timing"));
   Memo1->SetWordWrap(true);
 
-  TabSheet3 = TPuzzlePage::AddTo(*this, QSize(PageWidth, PageHeight));
+  TabSheet3 = new TPuzzlePage(this, Puzzle);
+  PageControl1->AddScrollingPage(TabSheet3, TPuzzlePage::Caption(), QSize(PageWidth, PageHeight));
 
   PageControl1->SetCurrentPage(TabSheet1);
 }
@@ -251,6 +253,13 @@ void TForm1::WireHandlers() {
   wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);
   wire(PruneBtn, &QPushButton::clicked, &TForm1::PruneBtnClick);
   wire(FindDiceBtn, &QPushButton::clicked, &TForm1::FindDiceBtnClick);
+  // What the user chose on the page "  Your Puzzle".
+  connect(TabSheet3, &TPuzzlePage::UseRequested, this, [this](const solver::TPuzzle& puzzle) {
+    UsePuzzle(puzzle);
+    PageControl1->SetCurrentPage(TabSheet2);
+  });
+  connect(TabSheet3, &TPuzzlePage::BuiltInRequested, this,
+          [this] { UsePuzzle(solver::BuiltInPuzzle()); });
 }
 
 std::array<widgets::TListBox*, solver::DieCount> TForm1::DieLists() const {
@@ -266,14 +275,11 @@ std::array<widgets::TLabel*, solver::DieCount> TForm1::CleanedCountLabels() cons
 }
 
 void TForm1::FormShow() {
-  std::vector<platform::TItemList::TLine> words;
-  for (const std::string& word : Puzzle.Words) words.push_back({word, {}});
-  WordListBox->Items().Assign(std::move(words));
+  WordListBox->Items().Assign(Puzzle.Words);
   BuildNotAllowedList();
   BuildAllowedList();
   ComboBox1->Clear();
-  for (const std::string& word :
-       solver::StartingWordOrder(WordListBox->Items(), SharedListBox->Items())) {
+  for (const std::string& word : solver::StartingWordOrder(Puzzle, Relations)) {
     ComboBox1->AddItem(word);
   }
   ComboBox1->setCurrentIndex(-1);
@@ -292,6 +298,14 @@ void TForm1::UsePuzzle(const solver::TPuzzle& puzzle) {
   for (widgets::TLabel* label : CleanedCountLabels())
     label->SetCaption(tr(CleanedCaption).toStdString());
   FormShow();
+}
+
+QString TForm1::OpenAtStart(const QString& path) {
+  QString problem = TabSheet3->OpenPuzzleFile(path);
+  if (!problem.isEmpty()) return problem;
+  UsePuzzle(TabSheet3->MemoCheck().Puzzle);
+  PageControl1->SetCurrentPage(TabSheet3);
+  return problem;
 }
 
 void TForm1::DoShow() {
@@ -341,22 +355,20 @@ void TForm1::DoActivate() {
 
 void TForm1::FormActivate() { TovanUtils::ReformatMemo(*Memo2); }
 
-// The per-letter texts are only used to compose the lines of UnSharedListBox; no later step reads
-// them, so they are not kept.
 void TForm1::BuildNotAllowedList() {
-  solver::TNotAllowed notAllowed;
-  solver::BuildNotAllowedLines(notAllowed, UnSharedListBox->Items(), Puzzle.Words);
+  Relations = solver::Relate(Puzzle);
+  UnSharedListBox->Items().Assign(window::NotAllowedLines(Puzzle));
 }
 
-void TForm1::BuildAllowedList() {
-  solver::BuildAllowedLines(UnSharedListBox->Items(), SharedListBox->Items(), Puzzle.Letters);
-}
+void TForm1::BuildAllowedList() { SharedListBox->Items().Assign(window::AllowedLines(Relations)); }
 
 void TForm1::ComboBox1Change() {
   Memo1->Clear();
   for (widgets::TListBox* list : {ListBox4, ListBox5, ListBox6, ListBox7, ListBox8}) {
     list->Items().Clear();
   }
+  DieSets = {};
+  DiceWord.clear();
   for (widgets::TLabel* label : OriginalCountLabels()) {
     label->SetCaption(tr(OriginalCaption).toStdString());
   }
@@ -388,11 +400,13 @@ void TForm1::MakeCombinations() {
   widgets::TWaitCursor wait;
   StartTime = platform::Now();
   const auto dice = DieLists();
+  DiceWord = ComboBox1->Text();
   for (std::size_t d = 0; d < dice.size(); ++d) {
-    // The word and the ALLOWED line are read from the controls afresh for every die.
-    const char letter = ComboBox1->Text().at(d);
-    solver::MakeDieCombos(letter, solver::AllowedLetters(SharedListBox->Items(), letter),
-                          *UcomboV2::Combos, dice[d]->Items());
+    const char letter = DiceWord.at(d);
+    DieSets[d] = solver::CandidateSets(
+        letter, Relations.Allowed[static_cast<std::size_t>(solver::LetterIndex(letter))],
+        *UcomboV2::Combos);
+    dice[d]->Items().AddLines(window::ComboLines(letter, DieSets[d]));
     widgets::ProcessMessages();
   }
   ShowElapsedTime(QT_TR_NOOP("Generate combinations"), StartTime);
@@ -417,11 +431,12 @@ void TForm1::PruneBtnClick() {
   widgets::TFramePacer pacer(this);
   for (std::size_t d = 0; d < dice.size(); ++d) {
     widgets::TLabel* label = labels[d];
-    solver::PruneDieList(dice[d]->Items(), UnSharedListBox->Items(),
-                         [label, &pacer](int linesLeft) {
-                           if (pacer.FrameDue())
-                             label->SetCaptionAndRepaint(platform::IntToStr(linesLeft));
-                         });
+    solver::TCandidateSets& sets = DieSets[d];
+    const std::size_t before = sets.size();
+    solver::Clean(sets, Relations, [label, &pacer](int setsLeft) {
+      if (pacer.FrameDue()) label->SetCaptionAndRepaint(platform::IntToStr(setsLeft));
+    });
+    if (sets.size() != before) dice[d]->Items().Assign(window::ComboLines(DiceWord.at(d), sets));
     label->SetCaption(platform::IntToStr(dice[d]->Items().Count()));
   }
   ShowElapsedTime(QT_TR_NOOP("Purge invalid combos"), StartTime);
@@ -434,12 +449,12 @@ void TForm1::FindDiceBtnClick() {
   ListBox8->Items().Clear();
   widgets::TWaitCursor wait;
   StartTime = platform::Now();
-  const auto dice = DieLists();
-  solver::FindSolution({&dice[0]->Items(), &dice[1]->Items(), &dice[2]->Items(), &dice[3]->Items()},
-                       WordListBox->Items(), ListBox8->Items(), Puzzle.Letters);
+  const std::optional<solver::TChoice> choice =
+      solver::FindSolution(DieSets, Puzzle.Words, Puzzle.Letters);
+  if (choice) ListBox8->Items().AddLines(window::SolutionListing(DiceWord, *choice));
   ShowElapsedTime(QT_TR_NOOP("Time to find solution"), StartTime);
   wait.Restore();
-  widgets::Announce(FindDiceBtn, window::SolutionOutcome(ListBox8->Items()));
+  widgets::Announce(FindDiceBtn, window::SolutionOutcome(choice));
 }
 
 void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {

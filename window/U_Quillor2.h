@@ -1,16 +1,19 @@
 #pragma once
-// TForm1: the main window. It builds its control tree, wires its six handlers and runs the
-// solving steps of SolverSteps.h on the item lists of its list boxes.
+// TForm1: the main window. It builds its control tree, wires its six handlers, asks the solver
+// for each step's values and shows them as the lines of its list boxes.
 
 #include <QMargins>
 #include <QPushButton>
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "platform/Clock.h"
+#include "solver/CandidateSets.h"
 #include "solver/Puzzle.h"
-#include "solver/SolverSteps.h"
+#include "solver/Relations.h"
+#include "solver/Search.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/Label.h"
@@ -18,11 +21,12 @@
 #include "widgets/Memo.h"
 #include "widgets/PageControl.h"
 
-namespace U_Quillor2 {}
 namespace window {
 class TPuzzlePage;
 }
+
 namespace U_Quillor2 {
+
 using window::TPuzzlePage;
 
 class TForm1 final : public widgets::TForm {
@@ -52,6 +56,11 @@ class TForm1 final : public widgets::TForm {
   // A puzzle that CheckPuzzle would not accept throws std::invalid_argument and changes nothing.
   void UsePuzzle(const solver::TPuzzle& puzzle);
   const solver::TPuzzle& PuzzleInUse() const { return Puzzle; }
+
+  // The program's start with a file: opens it on the page "  Your Puzzle" as "Open..." does, and
+  // when that worked puts it in use and brings that page to the front. Returns an empty text, or
+  // the problem, leaving the puzzle in use as it was.
+  QString OpenAtStart(const QString& path);
 
   // The controls, in creation order; each carries its name as its objectName. The window owns
   // them through Qt's parent tree.
@@ -94,6 +103,11 @@ class TForm1 final : public widgets::TForm {
   platform::TDateTime StartTime = 0;
   bool frameAsked_ = false;  // the window manager said which frame it draws
   solver::TPuzzle Puzzle = solver::BuiltInPuzzle();
+  solver::TRelations Relations;  // of Puzzle, made when the window shows
+  // What the die lists show: each die's candidate sets, made for DiceWord. The list boxes show
+  // these sets and nothing else; every step changes both together.
+  solver::TDiceSets DieSets;
+  std::string DiceWord;
 };
 
 // The program's one main window, created by the main block.

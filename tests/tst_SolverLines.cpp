@@ -1,0 +1,95 @@
+// The solver page's lines made from the solver's values: the two letter lists, combo lines and
+// the solution listing.
+
+#include <QTest>
+
+#include "combo/UcomboV2.h"
+#include "solver/CandidateSets.h"
+#include "window/SolverLines.h"
+
+using namespace solver;
+
+class TestSolverLines : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void letterLists_data() {
+    QTest::addColumn<QString>("notAllowed");
+    QTest::addColumn<QString>("allowed");
+    const char* rows[][2] = {
+        {"A:CLYRGE", "A:BDFHIJKMNOPQSTUWZ"}, {"B:ITERW", "B:ACDFGHJKLMNOPQSUYZ"},
+        {"C:LAY", "C:BDEFGHIJKMNOPQRSTUWZ"}, {"D:TRO", "D:ABCEFGHIJKLMNPQSUWYZ"},
+        {"E:BITRWFLHMUAGKZO", "E:CDJNPQSY"}, {"F:LEW", "F:ABCDGHIJKMNOPQRSTUYZ"},
+        {"G:NIHRAE", "G:BCDFJKLMOPQSTUWYZ"}, {"H:ELMNIG", "H:ABCDFJKOPQRSTUWYZ"},
+        {"I:BTENGHQUZL", "I:ACDFJKMOPRSWY"}, {"J:UMPRY", "J:ABCDEFGHIKLNOQSTWZ"},
+        {"K:TRE", "K:ABCDFGHIJLMNOPQSUWYZ"}, {"L:CAYFEWHMTI", "L:BDGJKNOPQRSUZ"},
+        {"M:HELJUPT", "M:ABCDFGIKNOQRSWYZ"}, {"N:IGH", "N:ABCDEFJKLMOPQRSTUWYZ"},
+        {"O:PSTRDZE", "O:ABCFGHIJKLMNQUWY"}, {"P:JUMOST", "P:ABCDEFGHIKLNQRWYZ"},
+        {"Q:UIZ", "Q:ABCDEFGHJKLMNOPRSTWY"}, {"R:BEWJUYAGTKODZ", "R:CFHILMNPQS"},
+        {"S:POT", "S:ABCDEFGHIJKLMNQRUWYZ"}, {"T:BIEMUPOSLRKD", "T:ACFGHJNQWYZ"},
+        {"U:JMPRYTEQIZ", "U:ABCDFGHKLNOSW"}, {"V:", "V:ABCDEFGHIJKLMNOPQRSTUWYZ"},
+        {"W:BREFL", "W:ACDGHIJKMNOPQSTUYZ"}, {"X:", "X:ABCDEFGHIJKLMNOPQRSTUWYZ"},
+        {"Y:CLAJUR", "Y:BDEFGHIKMNOPQSTWZ"}, {"Z:QUIERO", "Z:ABCDFGHJKLMNPSTWY"},
+    };
+    for (const auto& row : rows) QTest::addRow("letter %c", row[0][0]) << row[0] << row[1];
+  }
+  // Each NOT-allowed line lists its letters in order of first appearance (W of E at BREW, not
+  // FLEW), each ALLOWED line alphabetically.
+  void letterLists() {
+    QFETCH(QString, notAllowed);
+    QFETCH(QString, allowed);
+    const int n = LetterIndex(notAllowed.toLatin1()[0]);
+    const std::vector<std::string> unShared = window::NotAllowedLines(BuiltInPuzzle());
+    const std::vector<std::string> shared = window::AllowedLines(Relate(BuiltInPuzzle()));
+    QCOMPARE(unShared.size(), std::size_t(LetterCount));
+    QCOMPARE(shared.size(), std::size_t(LetterCount));
+    QCOMPARE(QString::fromStdString(unShared[std::size_t(n)]), notAllowed);
+    QCOMPARE(QString::fromStdString(shared[std::size_t(n)]), allowed);
+  }
+
+  // A puzzle of one's own: the letters in the order its words give them, and its own letters
+  // allowed.
+  void ownPuzzleLetterLines() {
+    const TPuzzle own = CheckPuzzle("DCBA EFGH IJKL MNOP QRST UVWY").Puzzle;
+    QCOMPARE(window::NotAllowedLines(own)[0], std::string("A:DCB"));
+    QCOMPARE(window::NotAllowedLines(own)[23], std::string("X:"));
+    QCOMPARE(window::AllowedLines(Relate(own))[0], std::string("A:EFGHIJKLMNOPQRSTUVWY"));
+    QCOMPARE(window::AllowedLines(Relate(own))[23], std::string("X:ABCDEFGHIJKLMNOPQRSTUVWY"));
+  }
+
+  void tileLines() {
+    const TPuzzle& puzzle = BuiltInPuzzle();
+    const TRelations relations = Relate(puzzle);
+    UcomboV2::TComboSet combos{};
+    TDiceSets dice;
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      const char letter = "TILE"[d];
+      dice[d] = CandidateSets(letter, relations.Allowed[std::size_t(LetterIndex(letter))], combos);
+    }
+    const std::vector<std::string> die1 = window::ComboLines('T', dice[0]);
+    QCOMPARE(die1.front(), std::string("TACFGH"));
+    QCOMPARE(die1[1], std::string("TACFGJ"));
+    QCOMPARE(die1.back(), std::string("TNQWYZ"));
+    QCOMPARE(window::ComboLines('E', dice[3]).back(), std::string("ENPQSY"));
+    for (auto& sets : dice) Clean(sets, relations);
+    const std::optional<TChoice> choice = FindSolution(dice, puzzle.Words, puzzle.Letters);
+    QVERIFY(choice);
+    const std::vector<std::string> expected = {"TAHJWZ (Combo #6)",
+                                               "ICFMRS (Combo #41)",
+                                               "LBGKOU (Combo #47)",
+                                               "EDNPQY (Combo #8)",
+                                               "",
+                                               "Solution with sorted face letters",
+                                               "AHJTWZ (Combo #6)",
+                                               "CFIMRS (Combo #41)",
+                                               "BGKLOU (Combo #47)",
+                                               "DENPQY (Combo #8)"};
+    QCOMPARE(window::SolutionListing("TILE", *choice), expected);
+    for (int d = 0; d < DieCount; ++d) {
+      QCOMPARE(window::SortedSolutionLine(*choice, d), expected[std::size_t(6 + d)]);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSolverLines)
+#include "tst_SolverLines.moc"
