@@ -21,12 +21,24 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # carries itself.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-liberation2 | fonts-liberation, qt6-wayland, qt6-translations-l10n")
+# The extended description: an empty line starts a paragraph (CPack writes it as " .").
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and each of
 sixteen four-letter words can be thrown with them. Quillor works out which
 letters stand on which die in four timed steps on one page: pick a starting
 word, list the candidate sets of letters for each die, drop the sets that hold
 two letters of one word, and find one set per die that together hold all 24
-letters. A second page explains the puzzle and the method.")
+letters. An introduction page explains the puzzle and the method.
+
+The page Your Puzzle takes any puzzle of the same kind: a list of words that
+four dice of six faces must each throw. Type or paste the words, or open a
+file, and they are checked as you type. Quillor counts every set of dice that
+throws all the words and draws the dice of one solution, each as the net of a
+cube; the words can be used on the solver page, which works through the same
+four steps on them, and saved to a file.
+
+Given a puzzle file on its command line (Quillor2 FILE), the program opens it,
+puts it in use and shows the page Your Puzzle in front; --help and --version
+print what they say.")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -12,11 +12,12 @@ fail() {
   exit 1
 }
 
-# The file list holds the program, the desktop entry, the icon in five sizes, the AppStream
-# metainfo, the manual page and the copyright file.
+# The file list holds the program, the desktop entry, the icon in five sizes and scalable, the
+# AppStream metainfo, the manual page and the copyright file.
 expected=(
   "$program"
   "usr/share/applications/$app_id.desktop"
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/man/man6/Quillor2.6.gz
   usr/share/doc/quillor/copyright
@@ -77,6 +78,8 @@ for size in 16 24 32 48 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
     grep -qF "PNG image data, $size x $size" || fail "the ${size}x$size icon has another size"
 done
+file "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -qF "SVG Scalable Vector Graphics image" ||
+  fail "the scalable icon is not an SVG image"
 
 # The program from the package starts on the offscreen platform and keeps running until it is
 # stopped (timeout's exit status 124), rather than failing to load or crashing.
