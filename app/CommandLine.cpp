@@ -7,6 +7,9 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/TextFile.h"
+#include "widgets/Translations.h"
+
 namespace app {
 namespace {
 
@@ -27,6 +30,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
       CommandLineTexts::tr("Finds the letters on the faces of four dice that throw a list of "
                            "four-letter words, in four timed steps."));
   const QCommandLineOption help = parser.addHelpOption();
+  // Qt takes -? for help on Windows only; here it is help too, not listed beside -h.
+  QCommandLineOption question(QStringLiteral("?"));
+  question.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(question);
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
@@ -37,7 +44,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   // Qt's own options are the application object's to list; Qt prints them with ours and ends
   // the program, before any unit has started.
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
-  if (parser.isSet(help)) {
+  if (parser.isSet(help) || parser.isSet(question)) {
     Print(out, parser.helpText());
     return {0, {}};
   }
@@ -70,7 +77,14 @@ std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
   }
   if (!asked) return std::nullopt;
   const QCoreApplication core(argc, argv);
-  return ReadCommandLine(QCoreApplication::arguments(), std::cout, std::cerr).ExitCode.value_or(0);
+  widgets::InstallTranslations();
+  return ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr).ExitCode.value_or(0);
+}
+
+QStringList Arguments(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << platform::DecodeFileName(QByteArray(argv[i]));
+  return arguments;
 }
 
 }  // namespace app

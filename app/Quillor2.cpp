@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   widgets::TApplication application(argc, argv);
   widgets::InstallTranslations();  // the user's language, before any text is shown
   const app::TCommandLine commandLine =
-      app::ReadCommandLine(QApplication::arguments(), std::cout, std::cerr);
+      app::ReadCommandLine(app::Arguments(argc, argv), std::cout, std::cerr);
   if (commandLine.ExitCode) return *commandLine.ExitCode;
   // The window icon in the sizes of title bars and task switchers. The large size is left to
   // the desktop, which finds it in the installed icon theme through the desktop file; sent

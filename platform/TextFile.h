@@ -1,7 +1,10 @@
 #pragma once
 // Plain UTF-8 text files of a bounded size: read whole with the reason when that fails, and
-// written so that the file on disk is either the old one or the new one, never a mix.
+// written so that the file on disk is either the old one or the new one, never a mix. Only
+// regular files are read or replaced: a named pipe, a device or a socket is refused without
+// being opened for the write, and opened for the read only without waiting, so neither blocks.
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -16,14 +19,29 @@ struct TTextFileRead {
   QString Problem;  // unless Ok: one sentence naming the file and saying why it was not read
 };
 
-// Reads the file at `path` whole. It fails when the file cannot be opened or read (a folder,
-// a missing file, no permission), holds more than MaxTextFileBytes, or is not UTF-8 text (an
-// invalid byte sequence or a NUL byte).
+// Reads the file at `path` whole. It fails when the file cannot be opened or read (a missing
+// file, no permission), is no regular file (a folder, a named pipe, a device, a socket), holds
+// more than MaxTextFileBytes, or is not UTF-8 text (an invalid byte sequence or a NUL byte).
+// `path` is taken as EncodeFileName spells it.
 TTextFileRead ReadTextFile(const QString& path);
 
 // Writes `text` as UTF-8 to `path` through a temporary file that replaces the old one only once
-// it is complete. Returns an empty text on success; otherwise one sentence naming the file and
-// saying why it was not saved, and a file that was there before is left as it was.
+// it is completely written and on the disk. Returns an empty text on success; otherwise one
+// sentence naming the file and saying why it was not saved ("the disk is full" when the file
+// system ran out of space, whatever part was written), and a file that was there before is left
+// as it was. An existing `path` that is no regular file (a folder, a named pipe, a device) is
+// refused as it stands.
 QString WriteTextFile(const QString& path, const QString& text);
+
+// File names as the file system spells them: bytes, which need not be valid UTF-8.
+// DecodeFileName decodes valid UTF-8 and keeps each other byte b as the lone low surrogate
+// U+DC00 + b (U+DC80 to U+DCFF, which decoding valid UTF-8 never gives); EncodeFileName turns
+// such a name back into exactly those bytes. QFile::decodeName would put U+FFFD in their place,
+// and the file could no longer be found by its name.
+QString DecodeFileName(const QByteArray& bytes);
+QByteArray EncodeFileName(const QString& name);
+
+// A file name as messages show it: native separators, and U+FFFD for each byte that is not UTF-8.
+QString ShownFileName(const QString& name);
 
 }  // namespace platform

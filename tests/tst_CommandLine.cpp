@@ -1,15 +1,22 @@
-// The command line: the puzzle file, --help and --version, usage errors; and the program started
-// with a file, good or unusable, through to its exit code.
+// The command line: the puzzle file, --help and --version, usage errors; the program started
+// with a file, good or unusable, through to its exit code; and the real program on a console.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "tests/BoxRecorder.h"
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
@@ -34,6 +41,23 @@ struct WindowCloser {
   int delay = 5;
   QString front;
   std::vector<std::string> words;
+};
+
+// A file made by its name's bytes for the lifetime of a scope. It is removed by those bytes:
+// QTemporaryDir finds its files by QString names and cannot remove one that is not UTF-8.
+struct TRawFile {
+  TRawFile(const QByteArray& nativePath, const QByteArray& bytes) : path(nativePath) {
+    FILE* file = std::fopen(path.constData(), "wb");
+    made = file != nullptr &&
+           std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file) ==
+               static_cast<std::size_t>(bytes.size());
+    if (file != nullptr) made = std::fclose(file) == 0 && made;
+  }
+  ~TRawFile() { ::unlink(path.constData()); }
+  TRawFile(const TRawFile&) = delete;
+  TRawFile& operator=(const TRawFile&) = delete;
+  QByteArray path;
+  bool made = false;
 };
 
 }  // namespace
@@ -65,6 +89,9 @@ class TestCommandLine : public QObject {
     QTest::addRow("--help") << QStringList{"Quillor2", "--help"} << 0 << ""
                             << "Usage: "
                             << "";
+    QTest::addRow("-?") << QStringList{"Quillor2", "-?"} << 0 << ""
+                        << "Usage: "
+                        << "";
     QTest::addRow("-h beside a file") << QStringList{"Quillor2", "a.txt", "-h"} << 0 << ""
                                       << "Usage: "
                                       << "";
@@ -99,30 +126,52 @@ class TestCommandLine : public QObject {
     QCOMPARE(complained.str().empty(), err.isEmpty());
   }
 
+  // A file name reaches the program as the file system spells it, also where it is not UTF-8.
+  void aFileNameKeepsItsBytes() {
+    const QByteArray name = "caf\xE9 words.txt";
+    const char* const argv[] = {"Quillor2", name.constData()};
+    std::ostringstream printed, complained;
+    const app::TCommandLine line =
+        app::ReadCommandLine(app::Arguments(2, argv), printed, complained);
+    QCOMPARE(platform::EncodeFileName(line.PuzzleFile), name);
+    QCOMPARE(complained.str(), "");
+  }
+
   // The program started with a file: a good one is in use with its page in front; an unusable
   // one gives one line on standard error and a warning box, the built-in puzzle and the
   // introduction; the program ends with 0 either way.
   void startingTheProgramWithAFile_data() {
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("bytes");  // "(fifo)" makes a named pipe with no writer
     QTest::addColumn<QString>("front");
     QTest::addColumn<int>("words");
     QTest::addColumn<QString>("why");  // empty for a good file
-    QTest::addRow("six words") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX") << "TabSheet3" << 6
+    QTest::addRow("six words") << QByteArray("puzzle.txt")
+                               << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX") << "TabSheet3" << 6
                                << "";
-    QTest::addRow("no puzzle") << QByteArray("CAT") << "TabSheet1" << 16
+    QTest::addRow("six words, a name that is not UTF-8")
+        << QByteArray("R\xE4tsel.txt") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX") << "TabSheet3"
+        << 6 << "";
+    QTest::addRow("no puzzle") << QByteArray("puzzle.txt") << QByteArray("CAT") << "TabSheet1" << 16
                                << "holds no usable puzzle: CAT: a word needs four letters";
+    QTest::addRow("a named pipe, not waited for")
+        << QByteArray("pipe") << QByteArray("(fifo)") << "TabSheet1" << 16
+        << "could not be read: it is a named pipe, not a file.";
   }
   void startingTheProgramWithAFile() {
+    QFETCH(QByteArray, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, front);
     QFETCH(int, words);
     QFETCH(QString, why);
     QTemporaryDir folder;
-    const QString path = folder.filePath("puzzle.txt");
-    {
-      QFile file(path);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(bytes);
+    const QByteArray native = QFile::encodeName(folder.path()) + "/" + name;
+    const QString path = platform::DecodeFileName(native);
+    std::optional<TRawFile> file;
+    if (bytes == "(fifo)") {
+      QCOMPARE(mkfifo(native.constData(), 0644), 0);
+    } else {
+      QVERIFY(file.emplace(native, bytes).made);
     }
     const BoxRecorder warnings(platform::TBox::Warning);
     WindowCloser closer;
@@ -137,6 +186,86 @@ class TestCommandLine : public QObject {
     const std::string said = why.isEmpty() ? "" : ("\"" + path + "\" " + why).toStdString();
     QCOMPARE(complained.str(), why.isEmpty() ? "" : said + "\n");
     QCOMPARE(warnings.texts, why.isEmpty() ? std::vector<std::string>{} : std::vector{said});
+  }
+
+  // The real program as a user runs it on a console, in the C locale: help and version with no
+  // display at all; with a file, on the offscreen platform, its one line on standard error,
+  // after which the program is stopped (it would wait for its window to be closed).
+  void theProgramOnAConsole_data() {
+    QTest::addColumn<QByteArrayList>("arguments");  // "(fifo)" and "(not UTF-8)" make a file
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode");  // -1: still running once it has said `err`
+    QTest::addColumn<QString>("out");   // the start of standard output
+    QTest::addColumn<QString>("err");   // what standard error holds
+    QTest::addRow("-? with no display")
+        << QByteArrayList{"-?"} << false << 0 << "Usage: " QUILLOR_PROGRAM " [options] [FILE]\n"
+        << "";
+    QTest::addRow("--help with no display")
+        << QByteArrayList{"--help"} << false << 0 << "Usage: " QUILLOR_PROGRAM " [options] [FILE]\n"
+        << "";
+    QTest::addRow("--version with no display")
+        << QByteArrayList{"--version"} << false << 0 << "Quillor 1.0.0.0\n"
+        << "";
+    QTest::addRow("a named pipe with no writer")
+        << QByteArrayList{"(fifo)"} << true << -1 << ""
+        << "could not be read: it is a named pipe, not a file.\n";
+    QTest::addRow("a file name that is not UTF-8")
+        << QByteArrayList{"(not UTF-8)"} << true << -1 << ""
+        << "holds no usable puzzle: CAT: a word needs four letters\n";
+  }
+  void theProgramOnAConsole() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // A shell starts the program: it passes a file name on as bytes, which a glob finds in the
+    // folder; QProcess would spell every argument as UTF-8.
+    QTemporaryDir folder;
+    QString command = "exec \"$0\"";
+    std::optional<TRawFile> file;
+    for (const QByteArray& argument : arguments) {
+      if (argument == "(fifo)") {
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0644), 0);
+        command += " pipe";
+      } else if (argument == "(not UTF-8)") {
+        QVERIFY(file.emplace(QFile::encodeName(folder.path()) + "/R\xE4tsel.txt", "CAT\n").made);
+        command += " R*tsel.txt";
+      } else {
+        command += " '" + QString::fromUtf8(argument) + "'";
+      }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(name);
+    }
+    environment.insert("LC_ALL", "C");
+    if (display) environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start("/bin/sh", {"-c", command, QUILLOR_PROGRAM});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    if (exitCode == -1) {
+      QDeadlineTimer deadline(20000);
+      while (!said.contains(err.toUtf8()) && program.state() == QProcess::Running &&
+             !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        said += program.readAllStandardError();
+      }
+      QVERIFY2(said.contains(err.toUtf8()), said.constData());
+      QCOMPARE(program.state(), QProcess::Running);
+      program.kill();
+      program.waitForFinished();
+      return;
+    }
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QByteArray printed = program.readAllStandardOutput();
+    QVERIFY2(printed.startsWith(out.toUtf8()), printed.constData());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
   }
 };
 

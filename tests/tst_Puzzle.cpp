@@ -96,6 +96,19 @@ class TestPuzzle : public QObject {
     QTest::addRow("a long run of junk is named cut short")
         << QByteArray(100, '!') << QString(40, '!') + "...: only the letters A to Z" << false
         << 0ull;
+    // Cut at 40 bytes, never inside a character: back to the start of the one the cut falls in.
+    QTest::addRow("a two-byte letter across the cut is left out whole")
+        << "A" + QByteArray("\xC3\x89").repeated(25)
+        << "A" + QString::fromUtf8("\u00C9").repeated(19) + "...: only the letters A to Z" << false
+        << 0ull;
+    QTest::addRow("a four-byte character across the cut is left out whole")
+        << "AB" + QByteArray("\xF0\x9F\x8E\xB2").repeated(10)
+        << "AB" + QString::fromUtf8("\U0001F3B2").repeated(9) + "...: only the letters A to Z"
+        << false << 0ull;
+    QTest::addRow("a character that ends at the cut is kept")
+        << QByteArray("\xC3\x89").repeated(20) + "B"
+        << QString::fromUtf8("\u00C9").repeated(20) + "...: only the letters A to Z" << false
+        << 0ull;
     QTest::addRow("22 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVAB")
                                 << "The words use 22 letters; four dice need 24" << false << 0ull;
     QTest::addRow("26 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX YZAB")

@@ -3,6 +3,7 @@
 // save leaves, the start with a file, and the dice drawn for a count.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -224,11 +225,13 @@ class TestPuzzlePage : public QObject {
   // memo and the puzzle in use keep what they had.
   void aFailedOpenLeavesEverythingAsItWas_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");  // nothing is written for "(none)"
+    QTest::addColumn<QByteArray>("bytes");  // nothing is written for "(none)"; "(fifo)": a pipe
     QTest::addColumn<QString>("why");
     QTest::addRow("missing") << "missing.txt" << QByteArray("(none)")
                              << "could not be read: No such file or directory.";
     QTest::addRow("a folder") << "" << QByteArray("(none)") << "could not be read: it is a folder.";
+    QTest::addRow("a named pipe with no writer, not waited for")
+        << "pipe" << QByteArray("(fifo)") << "could not be read: it is a named pipe, not a file.";
     QTest::addRow("over 1 MiB") << "big.txt" << QByteArray(1024 * 1024 + 1, 'A')
                                 << "is larger than 1 MiB, too large for a word list.";
     QTest::addRow("exactly 1 MiB of no puzzle")
@@ -254,7 +257,11 @@ class TestPuzzlePage : public QObject {
     Retype(page, "TILE TREK # half done");
     QTemporaryDir folder;
     const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);
-    if (bytes != "(none)") WriteFile(path, bytes);
+    if (bytes == "(fifo)") {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (bytes != "(none)") {
+      WriteFile(path, bytes);
+    }
 
     const FileDialogAnswer answer(path);
     const BoxRecorder warnings(platform::TBox::Warning);

@@ -69,8 +69,24 @@
         <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>only part of it could be written; the disk may be full</source>
-        <translation>nur ein Teil konnte geschrieben werden; der Datenträger ist vielleicht voll</translation>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 <context>
