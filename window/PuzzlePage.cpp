@@ -201,7 +201,7 @@ QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
   const solver::TPuzzleCheck check = solver::CheckPuzzle(file.Text.toStdString());
   if (!check.Usable) {
     return tr("\"%1\" holds no usable puzzle: %2")
-        .arg(QDir::toNativeSeparators(path), QString::fromStdString(check.Text));
+        .arg(platform::ShownFileName(path), QString::fromStdString(check.Text));
   }
   folder_ = QFileInfo(path).absolutePath();
   ReplaceMemoText(file.Text);
