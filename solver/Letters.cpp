@@ -1,6 +1,7 @@
 #include "solver/Letters.h"
 
 #include <array>
+#include <bit>
 
 #include "lib/MathsLib.h"
 
@@ -32,8 +33,8 @@ TLetterMask LetterMask(std::string_view text) {
 
 std::string LettersOf(TLetterMask mask) {
   std::string letters;
-  for (int n = 0; n < LetterCount; ++n) {
-    if ((mask >> n) & 1) letters += LetterOf(n);
+  for (TLetterMask rest = mask; rest != 0; rest &= rest - 1) {
+    letters += LetterOf(std::countr_zero(rest));
   }
   return letters;
 }

@@ -1,6 +1,7 @@
 #include "window/SolverLines.h"
 
 #include <QCoreApplication>
+#include <bit>
 
 #include "lib/TovanUtils.h"
 #include "platform/Format.h"
@@ -41,14 +42,32 @@ std::vector<std::string> AllowedLines(const solver::TRelations& relations) {
   return lines;
 }
 
+namespace {
+
+// Writes the combo line of `set` into `line`, whose room it reuses.
+void WriteComboLine(char letter, solver::TLetterMask set, std::string& line) {
+  line.assign(1, letter);
+  for (solver::TLetterMask m = set & ~solver::LetterBit(letter); m != 0; m &= m - 1) {
+    line.push_back(solver::LetterOf(std::countr_zero(m)));
+  }
+}
+
+}  // namespace
+
 std::string ComboLine(char letter, solver::TLetterMask set) {
-  return letter + solver::LettersOf(set & ~solver::LetterBit(letter));
+  std::string line;
+  WriteComboLine(letter, set, line);
+  return line;
 }
 
 std::vector<std::string> ComboLines(char letter, const solver::TCandidateSets& sets) {
   std::vector<std::string> lines;
   lines.reserve(sets.size());
-  for (solver::TLetterMask set : sets) lines.push_back(ComboLine(letter, set));
+  std::string line;
+  for (solver::TLetterMask set : sets) {
+    WriteComboLine(letter, set, line);
+    lines.push_back(line);
+  }
   return lines;
 }
 
