@@ -8,6 +8,7 @@
 #include <QTest>
 #include <random>
 
+#include "bench/BareSteps.h"
 #include "bench/StepBenchmarks.h"
 #include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
@@ -19,6 +20,7 @@
 #include "window/U_Quillor2.h"
 
 using namespace solver;
+using namespace bench;
 using U_Quillor2::TForm1;
 
 namespace {
@@ -86,82 +88,6 @@ void BM_Step3_Clean(benchmark::State& state) { MeasureClean(state, *form, UseArg
 
 void BM_Step4_FindSolution(benchmark::State& state) {
   MeasureFindSolution(state, *form, UseArgumentPuzzle);
-}
-
-// The same three steps as bare loops: combos as std::string lines with their masks in plain
-// vectors, cleaning by erase, and the search as four nested loops on the masks.
-struct BareLine {
-  std::string text;
-  TLetterMask mask;
-};
-using BareDice = std::array<std::vector<BareLine>, DieCount>;
-
-struct BareLetters {
-  explicit BareLetters(const TPuzzle& puzzle) {
-    for (const std::string& word : puzzle.Words) {
-      for (char a : word)
-        for (char b : word)
-          if (a != b) notAllowed[static_cast<std::size_t>(LetterIndex(a))] |= LetterMask({&b, 1});
-    }
-    for (int n = 0; n < LetterCount; ++n) {
-      for (char c = 'A'; c <= 'Z'; ++c) {
-        const TLetterMask bit = LetterMask({&c, 1});
-        if ((puzzle.Letters & bit) != 0 && c != 'A' + n &&
-            (notAllowed[static_cast<std::size_t>(n)] & bit) == 0) {
-          allowed[static_cast<std::size_t>(n)] += c;
-        }
-      }
-    }
-  }
-  std::array<std::string, LetterCount> allowed;
-  std::array<TLetterMask, LetterCount> notAllowed{};
-};
-
-BareDice BareCombinations(const BareLetters& letters, const std::string& start) {
-  BareDice dice;
-  for (std::size_t d = 0; d < DieCount; ++d) {
-    const char letter = start[d];
-    const std::string& p = letters.allowed[static_cast<std::size_t>(LetterIndex(letter))];
-    const int n = static_cast<int>(p.size());
-    std::string line(6, letter);
-    for (int a = 0; a < n; ++a)
-      for (int b = a + 1; b < n; ++b)
-        for (int c = b + 1; c < n; ++c)
-          for (int e = c + 1; e < n; ++e)
-            for (int f = e + 1; f < n; ++f) {
-              line[1] = p[a], line[2] = p[b], line[3] = p[c], line[4] = p[e], line[5] = p[f];
-              dice[d].push_back({line, LetterMask(line)});
-            }
-  }
-  return dice;
-}
-
-void BareClean(const BareLetters& letters, BareDice& dice) {
-  for (auto& die : dice) {
-    std::erase_if(die, [&](const BareLine& l) {
-      for (char c : l.text) {
-        if ((letters.notAllowed[static_cast<std::size_t>(LetterIndex(c))] & l.mask) != 0)
-          return true;
-      }
-      return false;
-    });
-  }
-}
-
-bool BareSearch(const BareDice& dice, TLetterMask all) {
-  for (const auto& a : dice[0]) {
-    for (const auto& b : dice[1]) {
-      if (a.mask & b.mask) continue;
-      for (const auto& c : dice[2]) {
-        if ((a.mask | b.mask) & c.mask) continue;
-        const TLetterMask m = a.mask | b.mask | c.mask;
-        for (const auto& e : dice[3]) {
-          if (!(m & e.mask) && (m | e.mask) == all) return true;
-        }
-      }
-    }
-  }
-  return false;
 }
 
 void BM_Step2_BareBaseline(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "bench/BareSteps.h"
 #include "bench/StepBenchmarks.h"
 #include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
@@ -63,39 +64,18 @@ void BM_AllSteps_Window(benchmark::State& state) {
 }
 
 // The same three steps on plain vectors of std::string lines with their masks: no item lists,
-// no views, no window.
-struct BareLine {
-  std::string text;
-  TLetterMask mask;
-};
-
+// no views, no window. The cleaning looks for each letter's NOT-allowed letters in the line's
+// text, as a plain string loop would.
 void BM_AllSteps_BareBaseline(benchmark::State& state) {
-  const int word = static_cast<int>(state.range(0));
-  const std::string start = WordAt(word);
-  std::array<std::string, LetterCount> allowed, notAllowed;
-  for (int n = 0; n < LetterCount; ++n) {
-    // The listed letters of the two letter lists, after "A:".
-    allowed[static_cast<std::size_t>(n)] = form->SharedListBox->Items().Strings(n).substr(2);
-    notAllowed[static_cast<std::size_t>(n)] = form->UnSharedListBox->Items().Strings(n).substr(2);
-  }
+  const std::string start = WordAt(static_cast<int>(state.range(0)));
+  const bench::BareLetters letters(BuiltInPuzzle());
+  std::array<std::string, LetterCount> notAllowed;
+  for (std::size_t n = 0; n < notAllowed.size(); ++n)
+    notAllowed[n] = LettersOf(letters.notAllowed[n]);
   for (auto _ : state) {
-    std::array<std::vector<BareLine>, DieCount> dice;
-    for (int d = 0; d < DieCount; ++d) {
-      const char letter = start[static_cast<std::size_t>(d)];
-      const std::string& p = allowed[static_cast<std::size_t>(LetterIndex(letter))];
-      const int n = static_cast<int>(p.size());
-      std::string line(6, letter);
-      for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-          for (int c = b + 1; c < n; ++c)
-            for (int e = c + 1; e < n; ++e)
-              for (int f = e + 1; f < n; ++f) {
-                line[1] = p[a], line[2] = p[b], line[3] = p[c], line[4] = p[e], line[5] = p[f];
-                dice[d].push_back({line, LetterMask(line)});
-              }
-    }
+    bench::BareDice dice = bench::BareCombinations(letters, start);
     for (auto& die : dice) {
-      std::erase_if(die, [&](const BareLine& l) {
+      std::erase_if(die, [&](const bench::BareLine& l) {
         for (std::size_t i = 0; i + 1 < l.text.size(); ++i) {
           for (char c : notAllowed[static_cast<std::size_t>(LetterIndex(l.text[i]))]) {
             if (l.text.find(c) != std::string::npos) return true;
@@ -104,24 +84,7 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
         return false;
       });
     }
-    bool found = false;
-    for (const auto& a : dice[0]) {
-      for (const auto& b : dice[1]) {
-        if (a.mask & b.mask) continue;
-        for (const auto& c : dice[2]) {
-          if ((a.mask | b.mask) & c.mask) continue;
-          const TLetterMask m = a.mask | b.mask | c.mask;
-          for (const auto& e : dice[3]) {
-            if (!(m & e.mask) && (m | e.mask) == AllLettersMask) {
-              found = true;
-              goto done;
-            }
-          }
-        }
-      }
-    }
-  done:
-    benchmark::DoNotOptimize(found);
+    benchmark::DoNotOptimize(bench::BareSearch(dice, AllLettersMask));
   }
   state.SetLabel(start);
 }

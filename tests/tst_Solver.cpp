@@ -12,6 +12,7 @@
 #include "solver/Relations.h"
 #include "solver/Search.h"
 #include "solver/SolutionCount.h"
+#include "tests/BuiltInLetterLines.h"
 
 using namespace solver;
 
@@ -83,22 +84,7 @@ class TestSolver : public QObject {
     QTest::addColumn<int>("letter");
     QTest::addColumn<QString>("notAllowed");
     QTest::addColumn<QString>("allowed");
-    const char* rows[][2] = {
-        {"A:CLYRGE", "A:BDFHIJKMNOPQSTUWZ"}, {"B:ITERW", "B:ACDFGHJKLMNOPQSUYZ"},
-        {"C:LAY", "C:BDEFGHIJKMNOPQRSTUWZ"}, {"D:TRO", "D:ABCEFGHIJKLMNPQSUWYZ"},
-        {"E:BITRWFLHMUAGKZO", "E:CDJNPQSY"}, {"F:LEW", "F:ABCDGHIJKMNOPQRSTUYZ"},
-        {"G:NIHRAE", "G:BCDFJKLMOPQSTUWYZ"}, {"H:ELMNIG", "H:ABCDFJKOPQRSTUWYZ"},
-        {"I:BTENGHQUZL", "I:ACDFJKMOPRSWY"}, {"J:UMPRY", "J:ABCDEFGHIKLNOQSTWZ"},
-        {"K:TRE", "K:ABCDFGHIJLMNOPQSUWYZ"}, {"L:CAYFEWHMTI", "L:BDGJKNOPQRSUZ"},
-        {"M:HELJUPT", "M:ABCDFGIKNOQRSWYZ"}, {"N:IGH", "N:ABCDEFJKLMOPQRSTUWYZ"},
-        {"O:PSTRDZE", "O:ABCFGHIJKLMNQUWY"}, {"P:JUMOST", "P:ABCDEFGHIKLNQRWYZ"},
-        {"Q:UIZ", "Q:ABCDEFGHJKLMNOPRSTWY"}, {"R:BEWJUYAGTKODZ", "R:CFHILMNPQS"},
-        {"S:POT", "S:ABCDEFGHIJKLMNQRUWYZ"}, {"T:BIEMUPOSLRKD", "T:ACFGHJNQWYZ"},
-        {"U:JMPRYTEQIZ", "U:ABCDFGHKLNOSW"}, {"V:", "V:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"W:BREFL", "W:ACDGHIJKMNOPQSTUYZ"}, {"X:", "X:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"Y:CLAJUR", "Y:BDEFGHIKMNOPQSTWZ"}, {"Z:QUIERO", "Z:ABCDFGHJKLMNPSTWY"},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : BuiltInLetterLines) {
       QTest::addRow("letter %c", row[0][0])
           << LetterIndex(row[0][0]) << QString(row[0] + 2) << QString(row[1] + 2);
     }

@@ -5,6 +5,7 @@
 
 #include "combo/UcomboV2.h"
 #include "solver/CandidateSets.h"
+#include "tests/BuiltInLetterLines.h"
 #include "window/SolverLines.h"
 
 using namespace solver;
@@ -16,22 +17,8 @@ class TestSolverLines : public QObject {
   void letterLists_data() {
     QTest::addColumn<QString>("notAllowed");
     QTest::addColumn<QString>("allowed");
-    const char* rows[][2] = {
-        {"A:CLYRGE", "A:BDFHIJKMNOPQSTUWZ"}, {"B:ITERW", "B:ACDFGHJKLMNOPQSUYZ"},
-        {"C:LAY", "C:BDEFGHIJKMNOPQRSTUWZ"}, {"D:TRO", "D:ABCEFGHIJKLMNPQSUWYZ"},
-        {"E:BITRWFLHMUAGKZO", "E:CDJNPQSY"}, {"F:LEW", "F:ABCDGHIJKMNOPQRSTUYZ"},
-        {"G:NIHRAE", "G:BCDFJKLMOPQSTUWYZ"}, {"H:ELMNIG", "H:ABCDFJKOPQRSTUWYZ"},
-        {"I:BTENGHQUZL", "I:ACDFJKMOPRSWY"}, {"J:UMPRY", "J:ABCDEFGHIKLNOQSTWZ"},
-        {"K:TRE", "K:ABCDFGHIJLMNOPQSUWYZ"}, {"L:CAYFEWHMTI", "L:BDGJKNOPQRSUZ"},
-        {"M:HELJUPT", "M:ABCDFGIKNOQRSWYZ"}, {"N:IGH", "N:ABCDEFJKLMOPQRSTUWYZ"},
-        {"O:PSTRDZE", "O:ABCFGHIJKLMNQUWY"}, {"P:JUMOST", "P:ABCDEFGHIKLNQRWYZ"},
-        {"Q:UIZ", "Q:ABCDEFGHJKLMNOPRSTWY"}, {"R:BEWJUYAGTKODZ", "R:CFHILMNPQS"},
-        {"S:POT", "S:ABCDEFGHIJKLMNQRUWYZ"}, {"T:BIEMUPOSLRKD", "T:ACFGHJNQWYZ"},
-        {"U:JMPRYTEQIZ", "U:ABCDFGHKLNOSW"}, {"V:", "V:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"W:BREFL", "W:ACDGHIJKMNOPQSTUYZ"}, {"X:", "X:ABCDEFGHIJKLMNOPQRSTUWYZ"},
-        {"Y:CLAJUR", "Y:BDEFGHIKMNOPQSTWZ"}, {"Z:QUIERO", "Z:ABCDFGHJKLMNPSTWY"},
-    };
-    for (const auto& row : rows) QTest::addRow("letter %c", row[0][0]) << row[0] << row[1];
+    for (const auto& row : BuiltInLetterLines)
+      QTest::addRow("letter %c", row[0][0]) << row[0] << row[1];
   }
   // Each NOT-allowed line lists its letters in order of first appearance (W of E at BREW, not
   // FLEW), each ALLOWED line alphabetically.
