@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
+#include "bench/ResidentMemory.h"
 #include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
 #include "tests/OffscreenScreen.h"
@@ -166,6 +168,50 @@ void BM_Keystroke_After1MiBJunk_PlainEditor(benchmark::State& state) {
   TypeAtEnd(state, &editor);
 }
 
+// A puzzle of six words for change `i`: 24 letters A to X in an order of its own, four to a
+// word; then `more` words of those letters.
+QString ChangedPuzzle(int i, int more) {
+  QRandomGenerator random(static_cast<quint32>(i));
+  QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+  std::shuffle(letters.begin(), letters.end(), random);
+  QString text = QStringLiteral("# change %1\n").arg(i);
+  for (int w = 0; w < 6; ++w) text += letters.mid(4 * w, 4) + u'\n';
+  return text + Words(more);
+}
+
+// What the program's memory does over 200 puzzle changes, each as a user makes it: a paste into
+// the memo of six words (and as many more as the argument says), Count Solutions, Use These
+// Words, a starting word and the three steps. The figures: resident memory after the first 10
+// changes and after all 200, and the growth per change between the two. The memo keeps every
+// paste for its undo, which Qt's text document holds at a few hundred bytes a line.
+void BM_PuzzleChanges_ResidentMemory(benchmark::State& state) {
+  constexpr int Changes = 200, WarmUp = 10;
+  TPuzzlePage* page = form->TabSheet3;
+  long warm = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < Changes; ++i) {
+      if (i == WarmUp) warm = ResidentKiB();
+      form->PageControl1->SetCurrentPage(page);
+      QApplication::clipboard()->setText(ChangedPuzzle(i, static_cast<int>(state.range(0))));
+      page->PuzzleMemo->selectAll();
+      page->PuzzleMemo->paste();
+      Settle();
+      page->CountBtn->click();
+      page->UsePuzzleBtn->click();
+      form->ComboBox1->setCurrentIndex(0);
+      form->ComboBox1Change();
+      form->ComboBtnClick();
+      form->PruneBtnClick();
+      form->FindDiceBtnClick();
+      Settle();
+    }
+  }
+  const long end = ResidentKiB();
+  state.counters["after_10_MiB"] = static_cast<double>(warm) / 1024.0;
+  state.counters["after_200_MiB"] = static_cast<double>(end) / 1024.0;
+  state.counters["KiB_per_change"] = static_cast<double>(end - warm) / (Changes - WarmUp);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Keystroke_PuzzleMemo)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -179,6 +225,11 @@ BENCHMARK(BM_Paste_1MiBRandomBytes)->Unit(benchmark::kMillisecond)->Iterations(3
 BENCHMARK(BM_Keystroke_After1MiBRandomBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke_After1MiBJunk_PuzzleMemo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke_After1MiBJunk_PlainEditor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleChanges_ResidentMemory)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return RunWindowBenchmarks(argc, argv, form, &TForm1::TabSheet3);

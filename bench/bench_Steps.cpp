@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "bench/BareSteps.h"
+#include "bench/ResidentMemory.h"
 #include "bench/StepBenchmarks.h"
 #include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
@@ -87,13 +88,6 @@ void BM_AllSteps_BareBaseline(benchmark::State& state) {
     benchmark::DoNotOptimize(bench::BareSearch(dice, AllLettersMask));
   }
   state.SetLabel(start);
-}
-
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Resident memory that one run of the three steps for CLAY adds to the program.
