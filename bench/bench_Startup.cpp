@@ -9,6 +9,7 @@
 #include "lib/MathsLib.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
 namespace {
@@ -40,6 +41,16 @@ void BM_WindowOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowOnly)->Unit(benchmark::kMillisecond);
+
+// The page "  Your Puzzle" alone, made inside a window as the main window makes it.
+void BM_PuzzlePageOnly(benchmark::State& state) {
+  QWidget parent;
+  for (auto _ : state) {
+    window::TPuzzlePage page(&parent, solver::BuiltInPuzzle());
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PuzzlePageOnly)->Unit(benchmark::kMillisecond);
 
 void BM_PrimeTable(benchmark::State& state) {
   for (auto _ : state) {
