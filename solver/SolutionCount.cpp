@@ -26,7 +26,8 @@ TLetterMask LowestBit(TLetterMask mask) { return mask & (~mask + 1); }
 // The count of unordered pairs of six-letter dice that part `half` (12 letters) so that no two
 // letters of one word lie on one die; every word of `words` has exactly two letters in `half`.
 // Each connected part of the graph of those pairs has two sides, which go onto different dice
-// either way round; the count is over the ways that put six letters on each die.
+// either way round; the count is over the ways that put six letters on each die. Every letter
+// of `half` is on its words' pairs, so no part is a lone letter.
 std::uint64_t SplitsIntoTwoDice(TLetterMask half, const std::vector<TLetterMask>& words) {
   std::array<TLetterMask, LetterCount> neighbours{};
   for (TLetterMask word : words) {
@@ -70,10 +71,12 @@ std::uint64_t SplitsIntoTwoDice(TLetterMask half, const std::vector<TLetterMask>
       extra[static_cast<std::size_t>(unevenParts++)] = std::abs(a - b);
     }
   }
-  const int missing = FacesPerDie - firstDie;  // to be made up by the larger sides chosen
-  if (missing < 0) return 0;
-  // ways[s]: the ways of choosing, among the uneven parts so far, larger sides that add s.
-  std::array<std::uint64_t, HalfLetters + 1> ways{};
+  // To be made up by the larger sides chosen. The sides hold all 12 letters, so this is half
+  // the extras' sum: never negative, and at most six.
+  const int missing = FacesPerDie - firstDie;
+  // ways[s]: the ways of choosing, among the uneven parts so far, larger sides that add s; none
+  // when no choice puts six letters on each die.
+  std::array<std::uint64_t, FacesPerDie + 1> ways{};
   ways[0] = 1;
   for (int p = 0; p < unevenParts; ++p) {
     const int e = extra[static_cast<std::size_t>(p)];

@@ -67,6 +67,19 @@ class TestPuzzle : public QObject {
     QTest::addRow("five letters that all share words: none")
         << QByteArray("ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL") << "8 words, 24 letters" << true
         << 0ull;
+    // No six of these words are disjoint, so the pairs of some unions of two dice form parts
+    // with unequal sides (six disjoint words would pair off every part's letters): the dice
+    // are balanced by choosing which way round each such part goes. Random throws of dealt
+    // dice always hold six disjoint words.
+    QTest::addRow("a ring of three words, ABMS BCNT CAOU: odd cycles")
+        << QByteArray("ABMS BCNT CAOU DGPV DHQW EIRX EJMT FKNU FLOV") << "9 words, 24 letters"
+        << true << 1152ull;
+    QTest::addRow("four chains of two words: parts balanced in several ways")
+        << QByteArray("ABMS BCNT DEOU EFPV GHQW HIRX JKMT KLNU") << "8 words, 24 letters" << true
+        << 8640ull;
+    QTest::addRow("A and O in three words each: some parts cannot be balanced")
+        << QByteArray("AGMS AHNT AIOU BJPV CKQW DLRX EJOS FIOV") << "8 words, 24 letters" << true
+        << 13824ull;
     QTest::addRow("duplicates counted once, in any case")
         << QByteArray("ABCD abcd EFGH IJKL MNOP QRST UVWX efgh") << "6 words, 24 letters" << true
         << 7962624ull;
