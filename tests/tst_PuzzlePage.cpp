@@ -22,6 +22,7 @@
 #include "tests/WindowTestMain.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "window/DieNet.h"
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
@@ -460,7 +461,7 @@ class TestPuzzlePage : public QObject {
   // on their faces.
   void theDiceFollowTheFont() {
     const auto form = ShownForm();
-    widgets::TDieNet* net = form->TabSheet3->DiceView->Net(0);
+    window::TDieNet* net = form->TabSheet3->DiceView->Net(0);
     const QSize before = net->sizeHint();
     QFont larger = form->TabSheet3->DiceView->font();
     larger.setPixelSize(28);

@@ -415,7 +415,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>widgets::TDiceView</name>
+    <name>window::TDiceView</name>
     <message>
         <source>Die %1</source>
         <translation>Würfel %1</translation>

@@ -129,7 +129,7 @@ void TPuzzlePage::CreateControls() {
   SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("Save..."));
   CountBtn = MakeButton(this, "CountBtn", tr("Count Solutions"));
   CountLabel = MakeLabel(this, "CountLabel", QString());
-  DiceView = Named(new widgets::TDiceView(this), "DiceView");
+  DiceView = Named(new TDiceView(this), "DiceView");
 
   auto* words = new QVBoxLayout;
   words->addWidget(wordsHeading);

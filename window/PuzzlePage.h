@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "solver/Puzzle.h"
-#include "widgets/DiceView.h"
 #include "widgets/Memo.h"
+#include "window/DiceView.h"
 
 namespace U_Quillor2 {
 class TForm1;
@@ -70,7 +70,7 @@ class TPuzzlePage final : public QWidget {
   QPushButton* SavePuzzleBtn = nullptr;
   QPushButton* CountBtn = nullptr;
   QLabel* CountLabel = nullptr;
-  widgets::TDiceView* DiceView = nullptr;
+  TDiceView* DiceView = nullptr;
 
  private:
   explicit TPuzzlePage(TForm1& form);
