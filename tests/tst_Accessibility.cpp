@@ -180,6 +180,7 @@ class TestAccessibility : public QObject {
   void shortcutsRunTheStepsAndCaptionsStayPlain_data();
   void shortcutsRunTheStepsAndCaptionsStayPlain();
   void shortcutsOfUnavailableStepsDoNothing();
+  void aPressOfAButtonDisabledMeanwhileDoesNothing();
   void returnPressesAFocusedButton_data();
   void returnPressesAFocusedButton();
   void eachStepTellsItsOutcome_data();
@@ -322,6 +323,21 @@ void TestAccessibility::shortcutsOfUnavailableStepsDoNothing() {
   QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
   QTest::qWait(200);
   QCOMPARE(form->Memo1->LineCount(), 0);
+}
+
+// A screen reader's press clicks a button only after a moment (Qt's animateClick); a new word
+// that disables Clean meanwhile leaves the press with nothing to do.
+void TestAccessibility::aPressOfAButtonDisabledMeanwhileDoesNothing() {
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", 1);
+  QAccessibleInterface* clean = QAccessible::queryAccessibleInterface(form->PruneBtn);
+  clean->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  RunSteps(*form, "MUTE", 0);
+  QVERIFY(!form->PruneBtn->isEnabled());
+  QTest::qWait(250);
+  QCOMPARE(form->Memo1->LineCount(), 0);
+  QCOMPARE(form->ListBox4->Items().Count(), 0);
+  QVERIFY(!form->PruneBtn->isDown());
 }
 
 // Return and Enter press a focused step button as Space does.

@@ -242,10 +242,14 @@ void TForm1::CreateControls() {
   PageControl1->SetCurrentPage(TabSheet1);
 }
 
+// A control that is disabled starts nothing, whatever signal still reaches it: a step's lock
+// disables the controls while the step runs.
 void TForm1::WireHandlers() {
   const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this,
-            [this, handler] { widgets::RunGuarded([=, this] { (this->*handler)(); }); });
+    connect(control, signal, this, [this, control, handler] {
+      if (!control->isEnabled()) return;
+      widgets::RunGuarded([=, this] { (this->*handler)(); });
+    });
   };
   wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
   wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);
