@@ -113,11 +113,11 @@ class TestPuzzlePage : public QObject {
       QCOMPARE(control->objectName(), QString(name));
       QCOMPARE(page.findChild<QWidget*>(name), control);
     }
-    QCOMPARE(page.UsePuzzleBtn->text(), QString("Use These Words"));
-    QCOMPARE(page.BuiltInBtn->text(), QString("Built-in Words"));
-    QCOMPARE(page.OpenPuzzleBtn->text(), QString("Open..."));
-    QCOMPARE(page.SavePuzzleBtn->text(), QString("Save..."));
-    QCOMPARE(page.CountBtn->text(), QString("Count Solutions"));
+    QCOMPARE(page.UsePuzzleBtn->text(), QString("&Use These Words"));
+    QCOMPARE(page.BuiltInBtn->text(), QString("&Built-in Words"));
+    QCOMPARE(page.OpenPuzzleBtn->text(), QString("&Open..."));
+    QCOMPARE(page.SavePuzzleBtn->text(), QString("&Save..."));
+    QCOMPARE(page.CountBtn->text(), QString("Cou&nt Solutions"));
     QCOMPARE(page.PuzzleMemo->accessibleName(), QString("Puzzle words"));
     QCOMPARE(Memo(page).toStdString(), solver::PuzzleText(solver::BuiltInPuzzle()));
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));

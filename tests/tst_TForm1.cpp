@@ -156,10 +156,10 @@ class TestTForm1 : public QObject {
         {"ListBox5", "QAbstractScrollArea", {755, 199, 104, 127}, true, ""},
         {"ListBox6", "QAbstractScrollArea", {621, 377, 104, 127}, true, ""},
         {"ListBox7", "QAbstractScrollArea", {757, 377, 104, 127}, true, ""},
-        {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "Find Solution"},
+        {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "&Find Solution"},
         {"ListBox8", "QAbstractScrollArea", {944, 199, 257, 226}, true, ""},
-        {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "Combinations"},
-        {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "Clean"},
+        {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "&Combinations"},
+        {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "C&lean"},
         {"ComboBox1", "QComboBox", {1087, 17, 116, 25}, true, ""},
         {"Memo1", "QPlainTextEdit", {952, 463, 249, 161}, true, ""},
     };
