@@ -11,11 +11,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "combo/UcomboV2.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "widgets/Translations.h"
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
@@ -183,6 +185,8 @@ class TestAccessibility : public QObject {
   void shortcutsRunTheStepsAndNamesStayPlain();
   void everyButtonHasItsOwnShortcutLetter_data();
   void everyButtonHasItsOwnShortcutLetter();
+  void shortcutLettersDifferInEveryLanguage_data();
+  void shortcutLettersDifferInEveryLanguage();
   void thePuzzleWordsAreDescribedAndLabelled();
   void shortcutsOfUnavailableStepsDoNothing();
   void aPressOfAButtonDisabledMeanwhileDoesNothing();
@@ -323,8 +327,7 @@ void TestAccessibility::shortcutsRunTheStepsAndNamesStayPlain() {
 }
 
 // Every button of both pages: its caption with its shortcut letter marked, the plain name a
-// screen reader reads, and the key binding it hears. No two shortcut letters of one page are the
-// same, nor the same as the letter of the puzzle words' heading, nor as a letter of the other page.
+// screen reader reads, and the key binding it hears.
 void TestAccessibility::everyButtonHasItsOwnShortcutLetter_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("caption");
@@ -377,12 +380,28 @@ void TestAccessibility::everyButtonHasItsOwnShortcutLetter() {
   QCOMPARE(
       heard->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
       QStringList(binding));
+}
+
+// In English and in German: every button has a shortcut letter, and no two of the window's
+// letters, the puzzle words' heading's among them, are the same.
+void TestAccessibility::shortcutLettersDifferInEveryLanguage_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addRow("English") << QLocale::c();
+  QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+void TestAccessibility::shortcutLettersDifferInEveryLanguage() {
+  QFETCH(QLocale, locale);
+  widgets::InstallTranslations(locale);
+  const auto restore = qScopeGuard([] { widgets::InstallTranslations(QLocale::c()); });
+  const auto form = ShownForm();
   QStringList letters;
-  for (const QAbstractButton* other : form->findChildren<QAbstractButton*>())
-    if (!other->shortcut().isEmpty()) letters << other->shortcut().toString();
+  for (const QAbstractButton* button : form->findChildren<QPushButton*>()) {
+    QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->text()));
+    letters << button->shortcut().toString();
+  }
+  QCOMPARE(letters.size(), 8);
   letters
       << QKeySequence::mnemonic(form->findChild<QLabel*>("PuzzleWordsLabel")->text()).toString();
-  QCOMPARE(letters.count(binding), 1);
   QCOMPARE(letters.removeDuplicates(), 0);
 }
 
