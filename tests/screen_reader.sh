@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # screen_reader.sh PROGRAM: starts PROGRAM on a fresh Xvfb server inside its own D-Bus session,
 # with the accessibility bridge on as when a screen reader runs, and checks it through AT-SPI
-# with screen_reader_probe.py.
+# with screen_reader_probe.py. Fails as well when the program warned of an accessible it could not
+# make (such as a table cell that is gone).
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,9 +15,10 @@ source "$here/start_xvfb.sh"
 start_xvfb 1366x768
 unset QT_QPA_PLATFORM
 export LC_ALL=C
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+said=$(mktemp)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$said" &
 app=$!
-trap 'kill $app 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -f "$xvfb_fdfile"' EXIT
+trap 'kill $app 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -f "$xvfb_fdfile" "$said"' EXIT
 window=
 for _ in $(seq 300); do
   window=$(xdotool search --onlyvisible --name '^Quillor Version 2.0$' 2>/dev/null | head -n1)
@@ -26,4 +28,9 @@ done
 [ -n "$window" ] || { echo "no window appeared"; exit 1; }
 # Without a window manager the keyboard goes to the window once it is given the focus.
 xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$here/screen_reader_probe.py"
+/usr/bin/python3 "$here/screen_reader_probe.py" || { cat "$said" >&2; exit 1; }
+cat "$said" >&2
+if grep -q 'Invalid index\|Cannot create accessible' "$said"; then
+  echo "the program could not make accessibles it was asked for"
+  exit 1
+fi

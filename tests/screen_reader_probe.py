@@ -1,7 +1,9 @@
 """Reads the running program as a screen reader does, through AT-SPI, and drives its steps with
 real keys (xdotool): the window is a frame, the drop-down is labelled by the step-1 heading, the
-step buttons keep their plain captions with the shortcut as their key binding, and each step tells
-its outcome through a description change of its button. Exits non-zero on the first fault."""
+step buttons keep their plain names with their caption's shortcut letter as their key binding, and
+each step tells its outcome through a description change of its button. On the page Your Puzzle the
+words are described by their rules and labelled by their check, and the table of the dice reads
+whole after Count Solutions and empty after an edit. Exits non-zero on the first fault."""
 
 import subprocess
 import sys
@@ -66,6 +68,11 @@ def find(root, role, name=None):
     fail(f"no {role} {name or ''} in the window")
 
 
+def table_texts(table):
+    """The names of all the table's children, asked one by one as a reader walks it."""
+    return [table.get_child_at_index(i).get_name() for i in range(table.get_child_count())]
+
+
 def key_binding(button):
     for i in range(Atspi.Action.get_n_actions(button)):
         if Atspi.Action.get_action_name(button, i) == "Press":
@@ -120,6 +127,35 @@ def main():
         else:
             fail(f"after {key} a screen reader heard {told}, not {outcome!r}")
         print(f"{key}: {caption} told {outcome!r}")
+
+    page = find(window, "page tab", "  Your Puzzle")
+    Atspi.Action.do_action(page, 0)
+    pump(0.5)
+    words = find(window, "text", "Puzzle words")
+    if not words.get_description().startswith("Four-letter words, each of four different letters"):
+        fail(f"the puzzle words are described as {words.get_description()!r}")
+    labels = [relation.get_target(t).get_name()
+              for relation in words.get_relation_set()
+              if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+              for t in range(relation.get_n_targets())]
+    if "Puzzle words" not in labels or "16 words, 24 letters" not in labels:
+        fail(f"the puzzle words are labelled by {labels}")
+    count = find(window, "push button", "Count Solutions")
+    if key_binding(count) != "Alt+N":
+        fail(f"Count Solutions has the key binding {key_binding(count)!r}")
+    table = find(window, "table", "The die that shows each letter of each word")
+    subprocess.run(["xdotool", "key", "alt+n"], check=True)
+    pump(0.5)
+    rows = Atspi.Table.get_n_rows(table)
+    texts = table_texts(table)
+    if rows != 16 or texts[5:10] != ["BITE", "T", "I", "B", "E"]:
+        fail(f"after alt+n the table has {rows} rows, beginning {texts[:10]}")
+    # Alt+W, the heading's letter, goes to the words; a blank typed there makes the count stale.
+    subprocess.run(["xdotool", "key", "alt+w", "End", "space"], check=True)
+    pump(0.5)
+    if Atspi.Table.get_n_rows(table) != 0 or len(table_texts(table)) != 5:
+        fail(f"after an edit the table reads {table_texts(table)}")
+    print("Your Puzzle: words described and labelled, the dice table read whole and emptied")
     print("screen reader check passed")
 
 

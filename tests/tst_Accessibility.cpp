@@ -1,8 +1,9 @@
 // The main window as a screen reader and a keyboard user meet it: a frame whose drop-down is
 // labelled by its heading; list boxes named by their headings, one item per line, read after every
 // step, the keys moving through the lines and no line current until the user acts, the focus drawn
-// all the same; step buttons with shortcuts beside their plain captions, pressed by Return as by
-// Space, each telling its outcome when its step has ended.
+// all the same; buttons whose underlined caption letter is their shortcut while their names stay
+// plain, pressed by Return as by Space, each step telling its outcome when it has ended; the words
+// of the puzzle page described by their rules and labelled by their check and count.
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -10,11 +11,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "combo/UcomboV2.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "widgets/Translations.h"
+#include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
 using U_Quillor2::TForm1;
@@ -177,9 +181,15 @@ class TestAccessibility : public QObject {
   void windowIsAFrameAndTheDropDownIsLabelled();
   void focusIsDrawnInAListWithoutCurrentLine_data();
   void focusIsDrawnInAListWithoutCurrentLine();
-  void shortcutsRunTheStepsAndCaptionsStayPlain_data();
-  void shortcutsRunTheStepsAndCaptionsStayPlain();
+  void shortcutsRunTheStepsAndNamesStayPlain_data();
+  void shortcutsRunTheStepsAndNamesStayPlain();
+  void everyButtonHasItsOwnShortcutLetter_data();
+  void everyButtonHasItsOwnShortcutLetter();
+  void shortcutLettersDifferInEveryLanguage_data();
+  void shortcutLettersDifferInEveryLanguage();
+  void thePuzzleWordsAreDescribedAndLabelled();
   void shortcutsOfUnavailableStepsDoNothing();
+  void aPressOfAButtonDisabledMeanwhileDoesNothing();
   void returnPressesAFocusedButton_data();
   void returnPressesAFocusedButton();
   void eachStepTellsItsOutcome_data();
@@ -268,26 +278,31 @@ void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine() {
 }
 
 // Each step button's shortcut runs its step from wherever the focus is on the solver page and
-// leaves the focus on the button; the name a screen reader reads stays the plain caption, and
-// the shortcut is the button's key binding.
-void TestAccessibility::shortcutsRunTheStepsAndCaptionsStayPlain_data() {
+// leaves the focus on the button; the caption marks the shortcut letter with `&`, the name a screen
+// reader reads is the plain caption, and the shortcut is the button's key binding.
+void TestAccessibility::shortcutsRunTheStepsAndNamesStayPlain_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("stepsBefore");
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("timingLine");
-  QTest::addRow("Alt+C: Combinations") << "ComboBtn" << 0 << int(Qt::Key_C) << "Combinations"
+  QTest::addRow("Alt+C: Combinations") << "ComboBtn" << 0 << int(Qt::Key_C) << "&Combinations"
+                                       << "Combinations"
                                        << "Generate combinations";
-  QTest::addRow("Alt+L: Clean") << "PruneBtn" << 1 << int(Qt::Key_L) << "Clean"
+  QTest::addRow("Alt+L: Clean") << "PruneBtn" << 1 << int(Qt::Key_L) << "C&lean"
+                                << "Clean"
                                 << "Purge invalid combos";
-  QTest::addRow("Alt+F: Find Solution") << "FindDiceBtn" << 2 << int(Qt::Key_F) << "Find Solution"
+  QTest::addRow("Alt+F: Find Solution") << "FindDiceBtn" << 2 << int(Qt::Key_F) << "&Find Solution"
+                                        << "Find Solution"
                                         << "Time to find solution";
 }
-void TestAccessibility::shortcutsRunTheStepsAndCaptionsStayPlain() {
+void TestAccessibility::shortcutsRunTheStepsAndNamesStayPlain() {
   QFETCH(QString, button);
   QFETCH(int, stepsBefore);
   QFETCH(int, key);
   QFETCH(QString, caption);
+  QFETCH(QString, name);
   QFETCH(QString, timingLine);
   const auto form = ShownForm();
   RunSteps(*form, "TILE", stepsBefore);
@@ -296,19 +311,148 @@ void TestAccessibility::shortcutsRunTheStepsAndCaptionsStayPlain() {
   form->WordListBox->setFocus(Qt::TabFocusReason);
 
   QTest::keyClick(form->WordListBox, static_cast<Qt::Key>(key), Qt::AltModifier);
-  QTRY_COMPARE(form->Memo1->LineCount(), stepsBefore + 1);
+  QCOMPARE(form->Memo1->LineCount(), stepsBefore + 1);  // at once, not after a delay
   QVERIFY(QString::fromStdString(form->Memo1->Line(stepsBefore)).startsWith(timingLine + "  "));
   QVERIFY(pushButton->hasFocus());
   QCOMPARE(form->WordListBox->ItemIndex(), -1);  // the key typed nothing into the list
 
   QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(pushButton);
   QCOMPARE(heard->role(), QAccessible::Button);
-  QCOMPARE(heard->text(QAccessible::Name), caption);
+  QCOMPARE(heard->text(QAccessible::Name), name);
   QAccessibleActionInterface* actions = heard->actionInterface();
   QVERIFY(actions != nullptr);
   const QStringList bindings =
       actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
   QCOMPARE(bindings, QStringList(QKeySequence(Qt::AltModifier | key).toString()));
+}
+
+// Every button of both pages: its caption with its shortcut letter marked, the plain name a
+// screen reader reads, and the key binding it hears.
+void TestAccessibility::everyButtonHasItsOwnShortcutLetter_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("binding");
+  QTest::addRow("Combinations") << "ComboBtn"
+                                << "&Combinations"
+                                << "Combinations"
+                                << "Alt+C";
+  QTest::addRow("Clean") << "PruneBtn"
+                         << "C&lean"
+                         << "Clean"
+                         << "Alt+L";
+  QTest::addRow("Find Solution") << "FindDiceBtn"
+                                 << "&Find Solution"
+                                 << "Find Solution"
+                                 << "Alt+F";
+  QTest::addRow("Use These Words") << "UsePuzzleBtn"
+                                   << "&Use These Words"
+                                   << "Use These Words"
+                                   << "Alt+U";
+  QTest::addRow("Built-in Words") << "BuiltInBtn"
+                                  << "&Built-in Words"
+                                  << "Built-in Words"
+                                  << "Alt+B";
+  QTest::addRow("Open...") << "OpenPuzzleBtn"
+                           << "&Open..."
+                           << "Open..."
+                           << "Alt+O";
+  QTest::addRow("Save...") << "SavePuzzleBtn"
+                           << "&Save..."
+                           << "Save..."
+                           << "Alt+S";
+  QTest::addRow("Count Solutions") << "CountBtn"
+                                   << "Cou&nt Solutions"
+                                   << "Count Solutions"
+                                   << "Alt+N";
+}
+void TestAccessibility::everyButtonHasItsOwnShortcutLetter() {
+  QFETCH(QString, button);
+  QFETCH(QString, caption);
+  QFETCH(QString, name);
+  QFETCH(QString, binding);
+  const auto form = ShownForm();
+  auto* pushButton = form->findChild<QPushButton*>(button);
+  QVERIFY(pushButton != nullptr);
+  QCOMPARE(pushButton->text(), caption);
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(pushButton);
+  QCOMPARE(heard->text(QAccessible::Name), name);
+  QCOMPARE(
+      heard->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      QStringList(binding));
+}
+
+// In English and in German: every button has a shortcut letter, and no two of the window's
+// letters, the puzzle words' heading's among them, are the same.
+void TestAccessibility::shortcutLettersDifferInEveryLanguage_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addRow("English") << QLocale::c();
+  QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+void TestAccessibility::shortcutLettersDifferInEveryLanguage() {
+  QFETCH(QLocale, locale);
+  widgets::InstallTranslations(locale);
+  const auto restore = qScopeGuard([] { widgets::InstallTranslations(QLocale::c()); });
+  const auto form = ShownForm();
+  QStringList letters;
+  for (const QAbstractButton* button : form->findChildren<QPushButton*>()) {
+    QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->text()));
+    letters << button->shortcut().toString();
+  }
+  QCOMPARE(letters.size(), 8);
+  letters
+      << QKeySequence::mnemonic(form->findChild<QLabel*>("PuzzleWordsLabel")->text()).toString();
+  QCOMPARE(letters.removeDuplicates(), 0);
+}
+
+// The memo of the puzzle words: its name, the rules shown above it as its description, and among
+// its labels the heading, the check below it and the count of its solutions. Return presses a
+// focused button of the page as Space does.
+void TestAccessibility::thePuzzleWordsAreDescribedAndLabelled() {
+  const auto form = ShownForm();
+  window::TPuzzlePage& page = *form->TabSheet3;
+  form->PageControl1->SetCurrentPage(&page);
+  QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(page.PuzzleMemo);
+  QCOMPARE(memo->text(QAccessible::Name), QString("Puzzle words"));
+  QCOMPARE(memo->text(QAccessible::Description),
+           page.findChild<QLabel*>("PuzzleFormatLabel")->text());
+  QVERIFY(memo->text(QAccessible::Description).startsWith("Four-letter words, each of four"));
+  QList<QObject*> labels;
+  for (const auto& [label, relation] : memo->relations(QAccessible::Label))
+    labels << label->object();
+  QCOMPARE(labels.size(), 3);
+  for (QObject* label :
+       {static_cast<QObject*>(page.findChild<QLabel*>("PuzzleWordsLabel")),
+        static_cast<QObject*>(page.PuzzleCheckLabel), static_cast<QObject*>(page.CountLabel)})
+    QVERIFY2(labels.contains(label), qPrintable(label->objectName()));
+  const auto labelled = QAccessible::queryAccessibleInterface(page.PuzzleCheckLabel)
+                            ->relations(QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 1);
+  QCOMPARE(labelled.first().first->object(), page.PuzzleMemo);
+
+  // The check reads "16 words, 24 letters"; after Return on "Count Solutions", the count.
+  QCOMPARE(QAccessible::queryAccessibleInterface(page.PuzzleCheckLabel)->text(QAccessible::Name),
+           QString("16 words, 24 letters"));
+  page.CountBtn->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(page.CountBtn, Qt::Key_Return);
+  QCOMPARE(page.CountLabel->text(), QString("Exactly one solution"));
+
+  // An `&` of the words is shown and read as written, and takes no shortcut letter from a
+  // button: Alt+B still brings the built-in words back.
+  page.PuzzleMemo->setPlainText("A&BC");
+  QApplication::processEvents();
+  QCOMPARE(QAccessible::queryAccessibleInterface(page.PuzzleCheckLabel)->text(QAccessible::Name),
+           QString("A&BC: only the letters A to Z"));
+  QLabel asWritten(&page);  // the same text in a label that labels nothing
+  asWritten.setTextFormat(Qt::PlainText);
+  asWritten.setWordWrap(true);
+  asWritten.setAlignment(page.PuzzleCheckLabel->alignment());
+  asWritten.setFont(page.PuzzleCheckLabel->font());
+  asWritten.setText("A&BC: only the letters A to Z");
+  asWritten.resize(page.PuzzleCheckLabel->size());
+  QCOMPARE(page.PuzzleCheckLabel->grab().toImage(), asWritten.grab().toImage());
+  QTest::keyClick(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  QCOMPARE(page.PuzzleMemo->toPlainText().startsWith("A&BC"), false);
 }
 
 // A disabled button's shortcut does nothing; neither does one whose page is not in front.
@@ -322,6 +466,21 @@ void TestAccessibility::shortcutsOfUnavailableStepsDoNothing() {
   QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
   QTest::qWait(200);
   QCOMPARE(form->Memo1->LineCount(), 0);
+}
+
+// A screen reader's press clicks a button only after a moment (Qt's animateClick); a new word
+// that disables Clean meanwhile leaves the press with nothing to do.
+void TestAccessibility::aPressOfAButtonDisabledMeanwhileDoesNothing() {
+  const auto form = ShownForm();
+  RunSteps(*form, "TILE", 1);
+  QAccessibleInterface* clean = QAccessible::queryAccessibleInterface(form->PruneBtn);
+  clean->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  RunSteps(*form, "MUTE", 0);
+  QVERIFY(!form->PruneBtn->isEnabled());
+  QTest::qWait(250);
+  QCOMPARE(form->Memo1->LineCount(), 0);
+  QCOMPARE(form->ListBox4->Items().Count(), 0);
+  QVERIFY(!form->PruneBtn->isDown());
 }
 
 // Return and Enter press a focused step button as Space does.

@@ -23,6 +23,7 @@
 #include "tests/WindowTestMain.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
+#include "window/DieNet.h"
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
 
@@ -113,11 +114,11 @@ class TestPuzzlePage : public QObject {
       QCOMPARE(control->objectName(), QString(name));
       QCOMPARE(page.findChild<QWidget*>(name), control);
     }
-    QCOMPARE(page.UsePuzzleBtn->text(), QString("Use These Words"));
-    QCOMPARE(page.BuiltInBtn->text(), QString("Built-in Words"));
-    QCOMPARE(page.OpenPuzzleBtn->text(), QString("Open..."));
-    QCOMPARE(page.SavePuzzleBtn->text(), QString("Save..."));
-    QCOMPARE(page.CountBtn->text(), QString("Count Solutions"));
+    QCOMPARE(page.UsePuzzleBtn->text(), QString("&Use These Words"));
+    QCOMPARE(page.BuiltInBtn->text(), QString("&Built-in Words"));
+    QCOMPARE(page.OpenPuzzleBtn->text(), QString("&Open..."));
+    QCOMPARE(page.SavePuzzleBtn->text(), QString("&Save..."));
+    QCOMPARE(page.CountBtn->text(), QString("Cou&nt Solutions"));
     QCOMPARE(page.PuzzleMemo->accessibleName(), QString("Puzzle words"));
     QCOMPARE(Memo(page).toStdString(), solver::PuzzleText(solver::BuiltInPuzzle()));
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("16 words, 24 letters"));
@@ -467,7 +468,7 @@ class TestPuzzlePage : public QObject {
   // on their faces.
   void theDiceFollowTheFont() {
     const auto form = ShownForm();
-    widgets::TDieNet* net = form->TabSheet3->DiceView->Net(0);
+    window::TDieNet* net = form->TabSheet3->DiceView->Net(0);
     const QSize before = net->sizeHint();
     QFont larger = form->TabSheet3->DiceView->font();
     larger.setPixelSize(28);

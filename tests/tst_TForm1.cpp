@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <functional>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
@@ -155,10 +156,10 @@ class TestTForm1 : public QObject {
         {"ListBox5", "QAbstractScrollArea", {755, 199, 104, 127}, true, ""},
         {"ListBox6", "QAbstractScrollArea", {621, 377, 104, 127}, true, ""},
         {"ListBox7", "QAbstractScrollArea", {757, 377, 104, 127}, true, ""},
-        {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "Find Solution"},
+        {"FindDiceBtn", "QPushButton", {1087, 137, 114, 33}, true, "&Find Solution"},
         {"ListBox8", "QAbstractScrollArea", {944, 199, 257, 226}, true, ""},
-        {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "Combinations"},
-        {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "Clean"},
+        {"ComboBtn", "QPushButton", {1087, 50, 114, 33}, true, "&Combinations"},
+        {"PruneBtn", "QPushButton", {1087, 93, 114, 32}, true, "C&lean"},
         {"ComboBox1", "QComboBox", {1087, 17, 116, 25}, true, ""},
         {"Memo1", "QPlainTextEdit", {952, 463, 249, 161}, true, ""},
     };
@@ -523,6 +524,94 @@ class TestTForm1 : public QObject {
     // Afterwards keys work as before: Tab moves on from the button.
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() == form->PruneBtn);
+  }
+
+  // A step button's shortcut followed by a click or another shortcut, at once, 99 ms later (Qt's
+  // own shortcut click came after 100 ms, even on a button disabled by then) or while the first
+  // step runs: each step runs once and in order, never inside another, and a disabled step
+  // never. CLAY: the candidate sets of dice 1 to 4 are 15504, 1287, 6188 and 6188.
+  void shortcutsAndClicksRunEachStepOnce_data() {
+    QTest::addColumn<int>("stepsBefore");  // Combinations, then Clean, clicked beforehand
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("when");  // ms after the first has returned; -1: while its step runs
+    QTest::addColumn<QList<int>>("lists");     // the die lists' lines
+    QTest::addColumn<QStringList>("cleaned");  // the cleaned count labels
+    QTest::addColumn<QStringList>("timing");   // the timing memo's lines, up to their seconds
+    const QList<int> combined = {15504, 1287, 6188, 6188};
+    const QList<int> cleaned = {615, 97, 427, 345};
+    const QStringList notCleaned = {"Pruned", "Pruned", "Pruned", "Pruned"};
+    QStringList cleanedCounts;
+    for (const int count : cleaned) cleanedCounts << QString::number(count);
+    const QString combinations = "Generate combinations";
+    QTest::addRow("Alt+C, then a click on Combinations 99 ms later")
+        << 0 << "Alt+C"
+        << "Combinations" << 99 << combined << notCleaned << QStringList{combinations};
+    QTest::addRow("Alt+C, then Alt+L at once") << 1 << "Alt+C"
+                                               << "Alt+L" << 0 << cleaned << cleanedCounts
+                                               << QStringList{combinations, "Purge invalid combos"};
+    QTest::addRow("after a Clean, Alt+C, then Alt+F at once: Find Solution is off")
+        << 2 << "Alt+C"
+        << "Alt+F" << 0 << combined << notCleaned << QStringList{combinations};
+    QTest::addRow("a click on Combinations, then Alt+L while it runs")
+        << 1 << "Combinations"
+        << "Alt+L" << -1 << combined << notCleaned << QStringList{combinations};
+  }
+  void shortcutsAndClicksRunEachStepOnce() {
+    QFETCH(int, stepsBefore);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, when);
+    QFETCH(QList<int>, lists);
+    QFETCH(QStringList, cleaned);
+    QFETCH(QStringList, timing);
+    const auto form = ShownForm();
+    form->PageControl1->SetCurrentPage(form->TabSheet2);
+    Pick(*form, "CLAY");
+    QAbstractButton* const buttons[] = {form->ComboBtn, form->PruneBtn};
+    for (int s = 0; s < stepsBefore; ++s) Click(buttons[s]);
+    // As a person gives them: a shortcut through the window, a click on the button.
+    const auto give = [&form](const QString& input) {
+      if (input == "Combinations") return Click(form->ComboBtn);
+      const auto key = static_cast<Qt::Key>(QKeySequence(input)[0].key());
+      QTest::keyClick(form->windowHandle(), key, Qt::AltModifier);
+    };
+    bool given = false;
+    std::function<void()> duringStep = [&] {
+      if (widgets::ScreenCursor() != widgets::TCursor::HourGlass) {
+        QTimer::singleShot(0, form.get(), duringStep);
+        return;
+      }
+      give(second);
+      given = true;
+    };
+    if (when < 0) QTimer::singleShot(0, form.get(), duringStep);
+    give(first);
+    if (when >= 0) {
+      QTest::qWait(when);
+      give(second);
+      given = true;
+    }
+    QTest::qWait(250);  // past any click that Qt would still deliver late
+    QVERIFY(given);
+
+    QList<int> lines;
+    for (const auto* list : {form->ListBox4, form->ListBox5, form->ListBox6, form->ListBox7})
+      lines << list->Items().Count();
+    QCOMPARE(lines, lists);
+    QStringList original, cleanedShown;
+    for (const auto& caption : Captions({form->Label1, form->Label2, form->Label3, form->Label4}))
+      original << QString::fromStdString(caption);
+    for (const auto& caption : Captions({form->Label5, form->Label6, form->Label7, form->Label8}))
+      cleanedShown << QString::fromStdString(caption);
+    QCOMPARE(original, (QStringList{"15504", "1287", "6188", "6188"}));
+    QCOMPARE(cleanedShown, cleaned);
+    QStringList timed;
+    for (int i = 0; i < form->Memo1->LineCount(); ++i)
+      timed << QString::fromStdString(form->Memo1->Line(i)).section("  ", 0, 0);
+    QCOMPARE(timed, timing);
+    QCOMPARE(form->ListBox8->Items().Count(), 0);  // Find Solution never ran
+    QCOMPARE(StateOf(*form), (Buttons{true, true, timing.last() == "Purge invalid combos"}));
   }
 
   // However large a size is asked for, by the program or by the window system, the window

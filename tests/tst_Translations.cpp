@@ -85,11 +85,11 @@ const QMap<QString, QString>& English() {
       {"Label22", "Words to be cast"},
       {"Label23", "Timing"},
       {"Label24", "Solution "},
-      {"ComboBtn", "Combinations"},
+      {"ComboBtn", "&Combinations"},
       {"ComboBtn shortcut", "Alt+C"},
-      {"PruneBtn", "Clean"},
+      {"PruneBtn", "C&lean"},
       {"PruneBtn shortcut", "Alt+L"},
-      {"FindDiceBtn", "Find Solution"},
+      {"FindDiceBtn", "&Find Solution"},
       {"FindDiceBtn shortcut", "Alt+F"},
       {"drop-down name", "Starting word"},
       {"word list name", "Words to be cast"},
@@ -129,11 +129,11 @@ const QMap<QString, QString>& German() {
       {"Label22", QString::fromUtf8("Zu werfende Wörter")},
       {"Label23", "Zeiten"},
       {"Label24", QString::fromUtf8("Lösung ")},
-      {"ComboBtn", "Kombinationen"},
+      {"ComboBtn", "&Kombinationen"},
       {"ComboBtn shortcut", "Alt+K"},
-      {"PruneBtn", "Bereinigen"},
+      {"PruneBtn", "&Bereinigen"},
       {"PruneBtn shortcut", "Alt+B"},
-      {"FindDiceBtn", QString::fromUtf8("Lösung finden")},
+      {"FindDiceBtn", QString::fromUtf8("&Lösung finden")},
       {"FindDiceBtn shortcut", "Alt+L"},
       {"drop-down name", "Startwort"},
       {"word list name", QString::fromUtf8("Zu werfende Wörter")},
@@ -308,7 +308,7 @@ class TestTranslations : public QObject {
     const bool german = expected == "de";
     QCOMPARE(widgets::InstallTranslations(), german);
     const auto form = ShownForm();
-    QCOMPARE(form->ComboBtn->text(), german ? "Kombinationen" : "Combinations");
+    QCOMPARE(form->ComboBtn->text(), german ? "&Kombinationen" : "&Combinations");
     QCOMPARE(form->PageControl1->tabBar()->tabText(1),
              german ? QString::fromUtf8("  Der Löser") : "  The Solver");
   }

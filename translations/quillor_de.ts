@@ -308,32 +308,20 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Buchstaben, die auf dem Würfel des Indexbuchstabens erlaubt sind</translation>
     </message>
     <message>
-        <source>Find Solution</source>
-        <translation>Lösung finden</translation>
-    </message>
-    <message>
-        <source>Alt+F</source>
-        <translation>Alt+L</translation>
+        <source>&amp;Find Solution</source>
+        <translation>&amp;Lösung finden</translation>
     </message>
     <message>
         <source>Solution</source>
         <translation>Lösung</translation>
     </message>
     <message>
-        <source>Combinations</source>
-        <translation>Kombinationen</translation>
+        <source>&amp;Combinations</source>
+        <translation>&amp;Kombinationen</translation>
     </message>
     <message>
-        <source>Alt+C</source>
-        <translation>Alt+K</translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation>Bereinigen</translation>
-    </message>
-    <message>
-        <source>Alt+L</source>
-        <translation>Alt+B</translation>
+        <source>C&amp;lean</source>
+        <translation>&amp;Bereinigen</translation>
     </message>
     <message>
         <source>Starting word</source>
@@ -394,24 +382,24 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Rätselwörter</translation>
     </message>
     <message>
-        <source>Use These Words</source>
-        <translation>Diese Wörter verwenden</translation>
+        <source>&amp;Use These Words</source>
+        <translation>Diese Wörter &amp;verwenden</translation>
     </message>
     <message>
-        <source>Built-in Words</source>
-        <translation>Eingebaute Wörter</translation>
+        <source>&amp;Built-in Words</source>
+        <translation>&amp;Eingebaute Wörter</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <source>Save...</source>
-        <translation>Speichern...</translation>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
-        <source>Count Solutions</source>
-        <translation>Lösungen zählen</translation>
+        <source>Cou&amp;nt Solutions</source>
+        <translation>Lösungen &amp;zählen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no usable puzzle: %2</source>
@@ -431,7 +419,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>widgets::TDiceView</name>
+    <name>window::TDiceView</name>
     <message>
         <source>Die %1</source>
         <translation>Würfel %1</translation>

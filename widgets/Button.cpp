@@ -1,6 +1,8 @@
 #include "widgets/Button.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
 
 namespace widgets {
 namespace {
@@ -20,9 +22,24 @@ QKeyEvent AsSpace(const QKeyEvent* event) {
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
+// A button receives shortcut events only for the shortcut it grabbed itself. An ambiguous one
+// (two controls share the key) is left to Qt, which moves the focus without clicking.
 bool TButton::event(QEvent* event) {
-  if (event->type() == QEvent::Shortcut && isEnabled()) setFocus(Qt::ShortcutFocusReason);
-  return QPushButton::event(event);
+  if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+    return QPushButton::event(event);
+  if (isEnabled()) {
+    setFocus(Qt::ShortcutFocusReason);
+    click();
+  }
+  return true;
+}
+
+// The timers of a button are its delayed click and its auto-repeat. One that falls due while the
+// button is disabled runs as Qt runs it, which lets the button up, with its signals held back.
+void TButton::timerEvent(QTimerEvent* event) {
+  if (isEnabled()) return QPushButton::timerEvent(event);
+  const QSignalBlocker quiet(this);
+  QPushButton::timerEvent(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,10 @@ namespace widgets {
 // nowhere, so keys typed meanwhile land in no control; and parks the keyboard focus on a holder
 // that takes no part in Tab, so it does not move on from a disabled button to the next control.
 // On destruction puts back the enabled states and the focus, also when the step fails.
+// A shortcut that arrives meanwhile is held back with the keys. A click that Qt delivers late
+// (QAbstractButton::animateClick, after 100 ms, even on a disabled button) finds a TButton
+// disabled and does nothing, and the window's handlers refuse a disabled control; a TButton's
+// own shortcut clicks at once rather than late.
 class TStepInputLock final : public QObject {
   Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 #include "solver/SolutionCount.h"
 #include "widgets/Application.h"
+#include "widgets/Button.h"
 
 namespace window {
 namespace {
@@ -22,8 +23,9 @@ Widget* Named(Widget* widget, const char* name) {
   return widget;
 }
 
+// Return presses the button as Space does; the caption's `&` marks its shortcut letter.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = Named(new QPushButton(caption, parent), name);
+  auto* button = Named(new widgets::TButton(caption, parent), name);
   button->setAutoDefault(false);
   return button;
 }
@@ -75,19 +77,25 @@ void TPuzzlePage::CreateControls() {
                               "semicolons or line breaks; # starts a comment."));
   PuzzleMemo = Named(new TPuzzleMemo(this), "PuzzleMemo");
   PuzzleMemo->setAccessibleName(tr("Puzzle words"));
+  // A screen reader reads the rules shown above the memo as its description, and finds the
+  // check below it and the count among its labels (a label's buddy is the control it labels).
+  PuzzleMemo->setAccessibleDescription(format->text());
   wordsHeading->setBuddy(PuzzleMemo);
   PuzzleCheckLabel = MakeLabel(this, "PuzzleCheckLabel", QString());
   // Room for a check that wraps, so the memo does not jump as the check changes.
   PuzzleCheckLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
   PuzzleCheckLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PuzzleCheckLabel->setBuddy(PuzzleMemo);
 
-  UsePuzzleBtn = MakeButton(this, "UsePuzzleBtn", tr("Use These Words"));
-  BuiltInBtn = MakeButton(this, "BuiltInBtn", tr("Built-in Words"));
-  OpenPuzzleBtn = MakeButton(this, "OpenPuzzleBtn", tr("Open..."));
-  SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("Save..."));
-  CountBtn = MakeButton(this, "CountBtn", tr("Count Solutions"));
+  // The shortcut letters differ from one another, from the heading's and from the solver page's.
+  UsePuzzleBtn = MakeButton(this, "UsePuzzleBtn", tr("&Use These Words"));
+  BuiltInBtn = MakeButton(this, "BuiltInBtn", tr("&Built-in Words"));
+  OpenPuzzleBtn = MakeButton(this, "OpenPuzzleBtn", tr("&Open..."));
+  SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("&Save..."));
+  CountBtn = MakeButton(this, "CountBtn", tr("Cou&nt Solutions"));
   CountLabel = MakeLabel(this, "CountLabel", QString());
-  DiceView = Named(new widgets::TDiceView(this), "DiceView");
+  CountLabel->setBuddy(PuzzleMemo);
+  DiceView = Named(new TDiceView(this), "DiceView");
 
   auto* words = new QVBoxLayout;
   words->addWidget(wordsHeading);
@@ -160,7 +168,10 @@ void TPuzzlePage::RefreshCheck() {
     check_ = solver::CheckPuzzle(text.toStdString());
     checkDue_ = false;
   }
-  PuzzleCheckLabel->setText(QString::fromStdString(check_.Text));
+  // The label labels the memo, so it reads a single `&` as a shortcut letter: the words' own `&`
+  // is doubled to stand as written.
+  PuzzleCheckLabel->setText(
+      QString::fromStdString(check_.Text).replace(QLatin1Char('&'), QLatin1String("&&")));
   UsePuzzleBtn->setEnabled(check_.Usable);
   CountBtn->setEnabled(check_.Usable);
   SavePuzzleBtn->setEnabled(check_.Usable);

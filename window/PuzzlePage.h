@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "solver/Puzzle.h"
-#include "widgets/DiceView.h"
+#include "window/DiceView.h"
 #include "window/PuzzleMemo.h"
 
 namespace window {
@@ -49,7 +49,7 @@ class TPuzzlePage final : public QWidget {
   QPushButton* SavePuzzleBtn = nullptr;
   QPushButton* CountBtn = nullptr;
   QLabel* CountLabel = nullptr;
-  widgets::TDiceView* DiceView = nullptr;
+  TDiceView* DiceView = nullptr;
 
  signals:
   // "Use These Words": `puzzle` (the memo's, usable) is to be put in use on the solver page,

@@ -110,12 +110,12 @@ widgets::TListBox* MakeListBox(QWidget* parent, const char* name, int left, int 
   return list;
 }
 
-// The shortcut clicks the button; its caption stays as it is, so a screen reader reads the plain
-// caption and hears the shortcut as the button's key binding.
+// The caption's `&` marks its shortcut letter, underlined as the desktop shows mnemonics; Alt with
+// that letter clicks the button. A screen reader reads the caption without the `&` and hears the
+// shortcut as the button's key binding.
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const QString& caption, const QString& shortcut) {
+                        const QString& caption) {
   auto* button = Placed(new widgets::TButton(caption, parent), name, left, top, width, height);
-  button->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
   button->setFont(widgets::PixelFont("Tahoma", 14, true));
   button->setAutoDefault(false);
   return button;
@@ -225,11 +225,10 @@ void TForm1::CreateControls() {
   ListBox5 = MakeListBox(page, "ListBox5", 755, 199, 104, 127, tr("Die 2 faces"));
   ListBox6 = MakeListBox(page, "ListBox6", 621, 377, 104, 127, tr("Die 3 faces"));
   ListBox7 = MakeListBox(page, "ListBox7", 757, 377, 104, 127, tr("Die 4 faces"));
-  FindDiceBtn =
-      MakeButton(page, "FindDiceBtn", 1087, 137, 114, 33, tr("Find Solution"), tr("Alt+F"));
+  FindDiceBtn = MakeButton(page, "FindDiceBtn", 1087, 137, 114, 33, tr("&Find Solution"));
   ListBox8 = MakeListBox(page, "ListBox8", 944, 199, 257, 226, tr("Solution"));
-  ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, tr("Combinations"), tr("Alt+C"));
-  PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, tr("Clean"), tr("Alt+L"));
+  ComboBtn = MakeButton(page, "ComboBtn", 1087, 50, 114, 33, tr("&Combinations"));
+  PruneBtn = MakeButton(page, "PruneBtn", 1087, 93, 114, 32, tr("C&lean"));
   ComboBox1 = Placed(new widgets::TComboBox(page), "ComboBox1", 1087, 17, 116, 25);
   ComboBox1->setFont(widgets::PixelFont("Tahoma", 14, true));
   ComboBox1->setAccessibleName(tr("Starting word"));
@@ -244,10 +243,14 @@ void TForm1::CreateControls() {
   PageControl1->SetCurrentPage(TabSheet1);
 }
 
+// A control that is disabled starts nothing, whatever signal still reaches it: a step's lock
+// disables the controls while the step runs.
 void TForm1::WireHandlers() {
   const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this,
-            [this, handler] { widgets::RunGuarded([=, this] { (this->*handler)(); }); });
+    connect(control, signal, this, [this, control, handler] {
+      if (!control->isEnabled()) return;
+      widgets::RunGuarded([=, this] { (this->*handler)(); });
+    });
   };
   wire(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
   wire(ComboBtn, &QPushButton::clicked, &TForm1::ComboBtnClick);

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "solver/Letters.h"
+
 class QTableWidget;
 
-namespace widgets {
+namespace window {
 
 class TDieNet;
 
@@ -22,19 +24,18 @@ class TDiceView final : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int DieCount = 4;
-  static constexpr int FaceCount = 6;
-  using TDice = std::array<std::string, DieCount>;
+  using TDice = std::array<std::string, solver::DieCount>;
 
   explicit TDiceView(QWidget* parent);
 
-  // Shows `dice`, each die's letters in alphabetical order, and for each of `words` a table row
-  // with the letter of the word that each die shows (empty where the die shows none).
+  // Shows `dice`, for which the caller passes each die's letters in alphabetical order, and for
+  // each of `words` a table row with the letter of the word that each die shows (empty where the
+  // die shows none).
   void SetDice(const TDice& dice, const std::vector<std::string>& words);
   // Shows blank dice and an empty table.
   void Clear();
 
-  // The dice shown, each die's letters in alphabetical order; all empty after Clear().
+  // The dice shown, as SetDice took them; all empty after Clear().
   const TDice& Dice() const { return dice_; }
   QTableWidget* Table() const { return table_; }
   TDieNet* Net(int die) const { return nets_.at(static_cast<std::size_t>(die)); }
@@ -46,34 +47,8 @@ class TDiceView final : public QWidget {
   void FitTable();
 
   TDice dice_;
-  std::array<TDieNet*, DieCount> nets_{};
+  std::array<TDieNet*, solver::DieCount> nets_{};
   QTableWidget* table_ = nullptr;
 };
 
-// One die as the net of a cube: a row of four faces with one face above and one below its
-// second face, a letter on each face, the die's name above.
-class TDieNet final : public QWidget {
-  Q_OBJECT
-
- public:
-  TDieNet(QWidget* parent, int number);
-  // The six letters, alphabetical, or empty for a blank die.
-  void SetLetters(const std::string& letters);
-  const std::string& Letters() const { return letters_; }
-
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  QFont LetterFont() const;
-  int FaceSize() const;
-
-  QString name_;
-  std::string letters_;
-};
-
-}  // namespace widgets
+}  // namespace window
