@@ -33,6 +33,7 @@ enum class TRule {
   CountOnDie,       // Medium: a die with k free faces and exactly k letters open to it takes them
   TiedLetters,      // Hard: n letters of a word open to the same n dice keep the word's others off
   TiedDice,         // Hard: letters confined to a group of dice fill its free faces: others off
+  WordsFillDie,     // Hard: words that need a die's free faces, sharing no letter: others off
   Trial,            // Expert: supposing a letter on a die leads to a contradiction
 };
 
@@ -60,14 +61,15 @@ struct TContradiction {
   TKind Kind = TKind::LetterWithoutDie;
   char Letter = 0;          // where the kind names a letter
   int Die = 0;              // where the kind names a die (1..4)
-  std::string Word;         // where the kind names a word
-  TLetterMask Letters = 0;  // DiceOverfull: the letters
+  std::string Word{};       // where the kind names a word
+  TLetterMask Letters = 0;  // DiceOverfull: the letters not yet placed that can only go on Dice
   unsigned Dice = 0;        // DiceOverfull: the dice, bit d - 1 for die d
+  int FreeFaces = 0;        // DiceOverfull: the faces of Dice not yet taken by placed letters
   bool operator==(const TContradiction&) const = default;
 };
 
 struct TStep {
-  std::vector<TClaim> Claims;
+  std::vector<TClaim> Claims{};
   TRule Rule = TRule::NamedDice;
   // What the reason names, as the rule uses it:
   //   NamedDice        Word: the starting word
@@ -80,21 +82,24 @@ struct TStep {
   //   TiedLetters      Word; Letters: its tied letters; Dice: the dice they are tied to
   //   TiedDice         Letters: the letters that can only go on Dice; Dice: two dice, whose free
   //                    faces number as many as Letters
+  //   WordsFillDie     Words: the words that fill the die, as many as its free faces; Letters:
+  //                    their letters that can go on it; Dice: the die
   //   Trial            Supposition, Contradiction, Depth
-  std::string Word;
+  std::string Word{};
+  std::vector<std::string> Words{};
   TLetterMask Letters = 0;
   unsigned Dice = 0;  // bit d - 1 for die d
   // Trial: the supposition (the one claim holds its opposite) and where it led; Depth 1 for a
   // trial whose supposition the rules below Expert refute, 2 for one that needs a trial inside,
   // and so on.
-  std::optional<TClaim> Supposition;
-  std::optional<TContradiction> Contradiction;
+  std::optional<TClaim> Supposition{};
+  std::optional<TContradiction> Contradiction{};
   int Depth = 0;
 };
 
 struct TExplanation {
   enum class TOutcome { Solved, Stuck, NoSolution };
-  std::vector<TStep> Steps;
+  std::vector<TStep> Steps{};
   TOutcome Outcome = TOutcome::Stuck;
   // The letters each die holds at the end: all six of each when Solved, those placed when Stuck.
   std::array<TLetterMask, DieCount> Dice{};
@@ -104,9 +109,9 @@ struct TExplanation {
   // NoSolution.
   std::uint64_t Solutions = 0;
   // NoSolution: what cannot be satisfied.
-  std::optional<TContradiction> Contradiction;
+  std::optional<TContradiction> Contradiction{};
   // Solved: the highest level of its steps; none otherwise.
-  std::optional<TLevel> Level;
+  std::optional<TLevel> Level{};
 };
 
 // The whole explanation of `puzzle` (a usable one, IsUsable; any other gives an explanation with
