@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
@@ -38,7 +39,20 @@ void RunSteps(TForm1& form, const QString& word) {
   }
 }
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text); }
+// A translation of a few texts of the window, given in the test.
+class TFixedTranslator final : public QTranslator {
+ public:
+  explicit TFixedTranslator(QMap<QString, QString> texts) : texts_(std::move(texts)) {}
+  bool isEmpty() const override { return texts_.isEmpty(); }
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    if (QByteArrayView(context) != "U_Quillor2::TForm1") return {};
+    return texts_.value(QString::fromUtf8(source));
+  }
+
+ private:
+  QMap<QString, QString> texts_;
+};
 
 // What the window shows, control by control, in the fixed texts that a translation changes.
 QMap<QString, QString> ShownTexts(const TForm1& form) {
@@ -190,7 +204,7 @@ class TestTranslations : public QObject {
                                QString::fromUtf8("Zeit bis zur Lösung  ")};
     QCOMPARE(form->Memo1->LineCount(), 3);
     for (int i = 0; i < 3; ++i) {
-      const QString line = Latin1(form->Memo1->Line(i));
+      const QString line = QString::fromStdString(form->Memo1->Line(i));
       QVERIFY2(
           QRegularExpression("^" + QRegularExpression::escape(words[i]) + "[0-9]+,[0-9] Sekunden$")
               .match(line)
@@ -198,15 +212,55 @@ class TestTranslations : public QObject {
           qPrintable(line));
     }
     QCOMPARE(form->ListBox8->Items().Count(), 10);
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(0)), "TAHJWZ (Combo #6)");
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(5)),
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(0)), "TAHJWZ (Combo #6)");
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(5)),
              QString::fromUtf8("Lösung mit sortierten Seitenbuchstaben"));
-    QCOMPARE(Latin1(form->ListBox8->Items().Strings(6)), "AHJTWZ (Combo #6)");
-    QCOMPARE(Latin1(form->ListBox4->Items().Strings(0)), "TAFHJQ");
+    QCOMPARE(QString::fromStdString(form->ListBox8->Items().Strings(6)), "AHJTWZ (Combo #6)");
+    QCOMPARE(QString::fromStdString(form->ListBox4->Items().Strings(0)), "TAFHJQ");
     QCOMPARE(form->Label1->text(), "462");
     QCOMPARE(form->FindDiceBtn->accessibleDescription(),
              QString::fromUtf8("Lösung für die Würfel 1 bis 4: AHJTWZ (Combo #6), CFIMRS (Combo "
                                "#41), BGKLOU (Combo #47), DENPQY (Combo #8)"));
+  }
+
+  // A translation outside Latin-1 reaches the timing memo whole, whether it translates the
+  // step's words, the line around them, or both, also with a character beyond 16 bits.
+  void timingLineKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("the step's words") << QString::fromUtf8("Łódź łączy") << QString()
+                                      << QString::fromUtf8("Łódź łączy  ") << " seconds";
+    QTest::addRow("the line around them")
+        << QString() << QString::fromUtf8("%1 — %2 s (Łódź)") << "Generate combinations — "
+        << QString::fromUtf8(" s (Łódź)");
+    QTest::addRow("both, with a die beyond 16 bits")
+        << QString::fromUtf8("\U0001F3B2 Łódź") << QString::fromUtf8("%1: %2 sekund")
+        << QString::fromUtf8("\U0001F3B2 Łódź: ") << " sekund";
+  }
+  void timingLineKeepsEveryCharacter() {
+    QFETCH(QString, words);
+    QFETCH(QString, pattern);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QMap<QString, QString> texts;
+    if (!words.isEmpty()) texts["Generate combinations"] = words;
+    if (!pattern.isEmpty()) texts["%1  %2 seconds"] = pattern;
+    TFixedTranslator translator(texts);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto form = ShownForm();
+    form->ComboBox1->setCurrentIndex(form->ComboBox1->findText("CLAY"));
+    emit form->ComboBox1->activated(form->ComboBox1->currentIndex());
+    QTest::mouseClick(form->ComboBtn, Qt::LeftButton);
+    const QRegularExpression expected("^" + QRegularExpression::escape(before) + "[0-9]+\\.[0-9]" +
+                                      QRegularExpression::escape(after) + "$");
+    QCOMPARE(form->Memo1->LineCount(), 1);
+    const QString read = QString::fromStdString(form->Memo1->Line(0));
+    QVERIFY2(expected.match(read).hasMatch(), qPrintable(read));
+    // What the memo shows, and its whole text through the text-control interface.
+    QCOMPARE(form->Memo1->toPlainText(), read);
+    QCOMPARE(QString::fromStdString(form->Memo1->GetText()), read);
   }
 
   // The German introduction has the stored shape: five paragraphs of lines, each line ending
@@ -214,14 +268,14 @@ class TestTranslations : public QObject {
   // into five flowing paragraphs.
   void germanIntroductionHasTheStoredShape() {
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = Latin1(window::IntroductionText());
+    const QString text = QString::fromStdString(window::IntroductionText());
     QVERIFY(text.startsWith(QString::fromUtf8("Vier Würfel tragen")));
     QVERIFY(text.endsWith("\r\n\r\n\r\n"));
     QVERIFY(!text.contains("\r\n\r\n\r\n\r\n"));
     QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
     const auto form = ShownForm();
     TovanUtils::ReformatMemo(*form->Memo2);
-    const QStringList paragraphs = Latin1(form->Memo2->GetText()).split("\r\n\r\n");
+    const QStringList paragraphs = QString::fromStdString(form->Memo2->GetText()).split("\r\n\r\n");
     QCOMPARE(paragraphs.size(), 6);
     QCOMPARE(paragraphs.last(), " ");
     QVERIFY(paragraphs[0].contains("BITE, BREW, CLAY, FLEW"));

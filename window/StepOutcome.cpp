@@ -37,7 +37,7 @@ QString SolutionOutcome(const platform::TItemList& listing) {
   }
   QStringList dice;
   for (int d = 0; d < solver::DieCount; ++d) {
-    dice << QString::fromLatin1(listing.Strings(SortedFrom + d).c_str());
+    dice << QString::fromStdString(listing.Strings(SortedFrom + d));
   }
   return QCoreApplication::translate("window::StepOutcome", "Solution for dice 1 to 4: %1")
       .arg(dice.join(", "));
