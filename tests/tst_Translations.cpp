@@ -14,6 +14,7 @@
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
 #include "solver/Puzzle.h"
+#include "tests/TestHelpers.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
@@ -23,21 +24,6 @@
 using U_Quillor2::TForm1;
 
 namespace {
-
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  form->PageControl1->SetCurrentPage(form->TabSheet2);
-  return form;
-}
-
-void RunSteps(TForm1& form, const QString& word) {
-  form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(word));
-  emit form.ComboBox1->activated(form.ComboBox1->currentIndex());
-  for (QAbstractButton* button : {form.ComboBtn, form.PruneBtn, form.FindDiceBtn}) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-}
 
 // A translation of a few texts of the window, given in the test.
 class TFixedTranslator final : public QTranslator {
@@ -181,7 +167,7 @@ class TestTranslations : public QObject {
   void germanWindow() {
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(widgets::UiLocale().language(), QLocale::German);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = German().begin(); expected != German().end(); ++expected) {
       QCOMPARE(shown.value(expected.key()), expected.value());
@@ -198,7 +184,7 @@ class TestTranslations : public QObject {
   // data and stay as they are.
   void germanStepsKeepTheirData() {
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     RunSteps(*form, "TILE");
     const QStringList words = {"Kombinationen bilden  ", QString::fromUtf8("Ungültige streichen  "),
                                QString::fromUtf8("Zeit bis zur Lösung  ")};
@@ -249,10 +235,8 @@ class TestTranslations : public QObject {
     if (!pattern.isEmpty()) texts["%1  %2 seconds"] = pattern;
     TFixedTranslator translator(texts);
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto form = ShownForm();
-    form->ComboBox1->setCurrentIndex(form->ComboBox1->findText("CLAY"));
-    emit form->ComboBox1->activated(form->ComboBox1->currentIndex());
-    QTest::mouseClick(form->ComboBtn, Qt::LeftButton);
+    const auto form = ShownForm(&TForm1::TabSheet2);
+    RunSteps(*form, "CLAY", 1);
     const QRegularExpression expected("^" + QRegularExpression::escape(before) + "[0-9]+\\.[0-9]" +
                                       QRegularExpression::escape(after) + "$");
     QCOMPARE(form->Memo1->LineCount(), 1);
@@ -273,7 +257,7 @@ class TestTranslations : public QObject {
     QVERIFY(text.endsWith("\r\n\r\n\r\n"));
     QVERIFY(!text.contains("\r\n\r\n\r\n\r\n"));
     QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     TovanUtils::ReformatMemo(*form->Memo2);
     const QStringList paragraphs = QString::fromStdString(form->Memo2->GetText()).split("\r\n\r\n");
     QCOMPARE(paragraphs.size(), 6);
@@ -295,7 +279,7 @@ class TestTranslations : public QObject {
     }
     const QString qtGerman = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
     if (!QFile::exists(qtGerman)) QSKIP("Qt's German translations are not installed");
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     std::unique_ptr<QMenu> menu(form->Memo1->createStandardContextMenu());
     QStringList actions;
     for (const QAction* action : menu->actions()) actions << action->text().section(u'\t', 0, 0);
@@ -324,7 +308,7 @@ class TestTranslations : public QObject {
     QFETCH(QString, told);
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(QString::fromStdString(solver::CheckPuzzle(text.toStdString()).Text), told);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     QCOMPARE(form->PageControl1->tabBar()->tabText(2), QString::fromUtf8("  Ihr Rätsel"));
   }
 
@@ -341,7 +325,7 @@ class TestTranslations : public QObject {
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QVERIFY(!widgets::InstallTranslations(locale));
     QCOMPARE(widgets::UiLocale(), QLocale::c());
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = English().begin(); expected != English().end(); ++expected) {
       QCOMPARE(shown.value(expected.key()), expected.value());
@@ -361,7 +345,7 @@ class TestTranslations : public QObject {
     if (expected.isEmpty()) QSKIP("run with QUILLOR_EXPECT_LANGUAGE and a locale environment");
     const bool german = expected == "de";
     QCOMPARE(widgets::InstallTranslations(), german);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     QCOMPARE(form->ComboBtn->text(), german ? "Kombinationen" : "Combinations");
     QCOMPARE(form->PageControl1->tabBar()->tabText(1),
              german ? QString::fromUtf8("  Der Löser") : "  The Solver");
