@@ -176,6 +176,13 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
+    <name>window::PuzzleFile</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+</context>
+<context>
     <name>window::SolverLines</name>
     <message>
         <source>Solution with sorted face letters</source>
