@@ -12,8 +12,8 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A puzzle to open: a UTF-8 text file of four-letter words.</source>
-        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben.</translation>
+        <source>A puzzle to open: a UTF-8 text file of four-letter words. With --count, --solve or --explain, - reads it from standard input.</source>
+        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben. Mit --count, --solve oder --explain liest - das Rätsel von der Standardeingabe.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -26,6 +26,33 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Prints the number of solutions of the puzzle in FILE.</source>
+        <translation>Gibt die Zahl der Lösungen des Rätsels in DATEI aus.</translation>
+    </message>
+    <message>
+        <source>Prints the dice of one solution, one die a line; exit status 1 when there is none.</source>
+        <translation>Gibt die Würfel einer Lösung aus, einen Würfel je Zeile; Exit-Status 1, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <source>Prints the puzzle&apos;s level and its solution step by step, as a person finds it.</source>
+        <translation>Gibt die Stufe des Rätsels und seine Lösung Schritt für Schritt aus, wie ein Mensch sie findet.</translation>
+    </message>
+    <message>
+        <source>Give only one of --count, --solve and --explain.</source>
+        <translation>Geben Sie nur eine der Optionen --count, --solve und --explain an.</translation>
+    </message>
+    <message>
+        <source>Give the puzzle file, or - for standard input.</source>
+        <translation>Geben Sie die Rätseldatei an oder - für die Standardeingabe.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
     </message>
 </context>
 <context>
@@ -117,6 +144,162 @@
     </message>
 </context>
 <context>
+    <name>window::ExplanationText</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 would have no die left</source>
+        <translation>hätte %1 keinen Würfel mehr</translation>
+    </message>
+    <message>
+        <source>%1 has no die left</source>
+        <translation>%1 hat keinen Würfel mehr</translation>
+    </message>
+    <message>
+        <source>die %1 would hold more than six letters</source>
+        <translation>trüge Würfel %1 mehr als sechs Buchstaben</translation>
+    </message>
+    <message>
+        <source>die %1 holds more than six letters</source>
+        <translation>Würfel %1 trägt mehr als sechs Buchstaben</translation>
+    </message>
+    <message>
+        <source>die %1 could not get six letters</source>
+        <translation>bekäme Würfel %1 keine sechs Buchstaben</translation>
+    </message>
+    <message>
+        <source>die %1 cannot get six letters</source>
+        <translation>Würfel %1 bekommt keine sechs Buchstaben</translation>
+    </message>
+    <message>
+        <source>no letter of %1 could go on die %2</source>
+        <translation>passte kein Buchstabe von %1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>no letter of %1 can go on die %2</source>
+        <translation>kein Buchstabe von %1 passt auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 would have two letters on die %2</source>
+        <translation>hätte %1 zwei Buchstaben auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 has two letters on die %2</source>
+        <translation>%1 hat zwei Buchstaben auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 could only go on dice %2, which would not have room for them all</source>
+        <translation>passten %1 nur auf die Würfel %2, die nicht für alle Platz hätten</translation>
+    </message>
+    <message>
+        <source>%1 can only go on dice %2, which have no room for them all</source>
+        <translation>%1 passen nur auf die Würfel %2, die nicht für alle Platz haben</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 not on die %2</source>
+        <translation>%1 nicht auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>the dice are named after %1</source>
+        <translation>die Würfel sind nach %1 benannt</translation>
+    </message>
+    <message>
+        <source>partners of %1 on die %2</source>
+        <translation>Partner von %1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>the only die left for %1</source>
+        <translation>der einzige Würfel, der %1 bleibt</translation>
+    </message>
+    <message>
+        <source>die %1 is full</source>
+        <translation>Würfel %1 ist voll</translation>
+    </message>
+    <message>
+        <source>the only letter of %1 that can go on die %2</source>
+        <translation>der einzige Buchstabe von %1, der auf Würfel %2 passt</translation>
+    </message>
+    <message>
+        <source>die %1 has one free face and only %2 can go on it</source>
+        <translation>Würfel %1 hat eine freie Seite, und nur %2 passt darauf</translation>
+    </message>
+    <message>
+        <source>die %1 has %2 free faces and only %3 can go on it</source>
+        <translation>Würfel %1 hat %2 freie Seiten, und nur %3 passen darauf</translation>
+    </message>
+    <message>
+        <source>%1 of %2 can only go on dice %3</source>
+        <translation>%1 von %2 passen nur auf die Würfel %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go on dice %2, which have one free face</source>
+        <translation>%1 passt nur auf die Würfel %2, die eine freie Seite haben</translation>
+    </message>
+    <message>
+        <source>%1 can only go on dice %2, which have %3 free faces</source>
+        <translation>%1 passen nur auf die Würfel %2, die %3 freie Seiten haben</translation>
+    </message>
+    <message>
+        <source>die %1 has one free face, which %2 needs</source>
+        <translation>Würfel %1 hat eine freie Seite, die %2 braucht</translation>
+    </message>
+    <message>
+        <source>die %1 has %2 free faces, one for each of %3, which have no letter for it in common</source>
+        <translation>Würfel %1 hat %2 freie Seiten, je eine für %3, die keinen Buchstaben dafür gemeinsam haben</translation>
+    </message>
+    <message>
+        <source>if %1 were on die %2, %3</source>
+        <translation>wäre %1 auf Würfel %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (trials %2 deep)</source>
+        <extracomment>A trial that needed further trials inside it, nested this deep in all.</extracomment>
+        <translation>%1 (Proben bis Tiefe %2)</translation>
+    </message>
+    <message>
+        <source>Solved: %1</source>
+        <translation>Gelöst: %1</translation>
+    </message>
+    <message>
+        <source>Stuck: %1 solutions; open letters: %2</source>
+        <translation>Festgefahren: %1 Lösungen; offene Buchstaben: %2</translation>
+    </message>
+    <message>
+        <source>No solution: %1</source>
+        <translation>Keine Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Level: none</source>
+        <translation>Stufe: keine</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+</context>
+<context>
     <name>window::IntroductionText</name>
     <message>
         <source>Four dice carry one letter on each of their six faces, and no letter 
@@ -173,6 +356,13 @@ Durchgang wählt je Würfel eine Kombination so, dass die vier zusammen alle
 into this one.</source>
         <translation>Dank gilt einem Rätselfreund, dessen Lösungsprogramm, das er mit uns teilte,
 zu diesem hier herangewachsen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>window::PuzzleFile</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 <context>
