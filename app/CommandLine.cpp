@@ -6,7 +6,9 @@
 #include <array>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
+#include "app/ConsoleJob.h"
 #include "platform/TextFile.h"
 #include "widgets/Translations.h"
 
@@ -35,9 +37,24 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   question.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(question);
   const QCommandLineOption version = parser.addVersionOption();
+  const std::array<std::pair<TJob, QCommandLineOption>, 3> jobs = {{
+      {TJob::Count,
+       {QStringLiteral("count"),
+        CommandLineTexts::tr("Prints the number of solutions of the puzzle in FILE.")}},
+      {TJob::Solve,
+       {QStringLiteral("solve"),
+        CommandLineTexts::tr("Prints the dice of one solution, one die a line; exit status 1 when "
+                             "there is none.")}},
+      {TJob::Explain,
+       {QStringLiteral("explain"),
+        CommandLineTexts::tr("Prints the puzzle's level and its solution step by step, as a "
+                             "person finds it.")}},
+  }};
+  for (const auto& job : jobs) parser.addOption(job.second);
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
-      CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words."),
+      CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words. With "
+                           "--count, --solve or --explain, - reads it from standard input."),
       CommandLineTexts::tr("[FILE]"));
 
   const bool parsed = parser.parse(arguments);
@@ -53,11 +70,23 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
                    QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     return {0, {}};
   }
+  TCommandLine line;
+  int asked = 0;
+  for (const auto& [job, option] : jobs) {
+    if (!parser.isSet(option)) continue;
+    line.Job = job;
+    ++asked;
+  }
+  line.PuzzleFile = parser.positionalArguments().value(0);
   QString problem;
   if (!parsed) {
     problem = parser.errorText();
   } else if (parser.positionalArguments().size() > 1) {
     problem = CommandLineTexts::tr("Give at most one puzzle file.");
+  } else if (asked > 1) {
+    problem = CommandLineTexts::tr("Give only one of --count, --solve and --explain.");
+  } else if (asked == 1 && line.PuzzleFile.isEmpty()) {
+    problem = CommandLineTexts::tr("Give the puzzle file, or - for standard input.");
   }
   if (!problem.isEmpty()) {
     const QString program = arguments.isEmpty() ? QString() : arguments.first();
@@ -66,19 +95,25 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
                    QLatin1Char('\n'));
     return {1, {}};
   }
-  return {std::nullopt, parser.positionalArguments().value(0)};
+  return line;
 }
 
-std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
-  static const std::array<std::string_view, 5> asks = {"-h", "--help", "-?", "-v", "--version"};
+std::optional<int> AnswerOnConsole(int& argc, char** argv) {
+  static const std::array<std::string_view, 8> asks = {
+      "-h", "--help", "-?", "-v", "--version", "--count", "--solve", "--explain"};
   bool asked = false;
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--" && !asked; ++i) {
-    asked = std::find(asks.begin(), asks.end(), std::string_view(argv[i])) != asks.end();
+    // "--count=x" too, which the parser then refuses on the console: a job never opens a window.
+    const std::string_view argument(argv[i]);
+    asked =
+        std::find(asks.begin(), asks.end(), argument.substr(0, argument.find('='))) != asks.end();
   }
   if (!asked) return std::nullopt;
   const QCoreApplication core(argc, argv);
   widgets::InstallTranslations();
-  return ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr).ExitCode.value_or(0);
+  const TCommandLine line = ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr);
+  if (line.ExitCode) return *line.ExitCode;
+  return RunConsoleJob(line.Job, line.PuzzleFile, std::cout, std::cerr);
 }
 
 QStringList Arguments(int argc, const char* const* argv) {

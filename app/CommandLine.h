@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: an optional puzzle file, --help and --version. Qt's own options
-// (-style, -platform, ...) are taken out by the application object before this reads the rest.
+// The program's command line: an optional puzzle file, the console jobs --count, --solve and
+// --explain, --help and --version. Qt's own options (-style, -platform, ...) are taken out by the
+// application object before this reads the rest.
 
 #include <QString>
 #include <QStringList>
@@ -9,25 +10,31 @@
 
 namespace app {
 
+// What the program is asked to do: show its window, or do one job on a console and exit.
+enum class TJob { Window, Count, Solve, Explain };
+
 struct TCommandLine {
   // Set when the program ends at once with this code: 0 after the help or the version was
   // printed, 1 after a usage error was reported.
   std::optional<int> ExitCode;
-  QString PuzzleFile;  // the FILE argument; empty without one
+  QString PuzzleFile;  // the FILE argument; empty without one, which only the window may have
+  TJob Job = TJob::Window;
 };
 
 // Reads `arguments` (the program's name first, as Arguments gives them).
 // Help and version go to `out`, a usage error with a pointer to --help to `err`. --help and
-// --version are answered whatever else the line holds. --help-all, which lists Qt's options
-// too, is printed by Qt itself, which then ends the process. Needs the application's name and
-// version set.
+// --version are answered whatever else the line holds. A job takes exactly one FILE ("-" for
+// standard input); two jobs, or a job without a file, are usage errors. --help-all, which lists
+// Qt's options too, is printed by Qt itself, which then ends the process. Needs the application's
+// name and version set.
 TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
-// When the command line asks for the help or the version (-h, --help, -?, -v, --version before
-// any "--"), prints it in the user's language to standard output with a core application alone,
-// so it needs no display, and returns the exit code 0; otherwise returns nothing and creates
-// nothing.
-std::optional<int> AnswerHelpOrVersion(int& argc, char** argv);
+// When the command line asks for the help, the version or a job (-h, --help, -?, -v, --version,
+// --count, --solve, --explain before any "--"), answers it in the user's language on standard
+// output and standard error with a core application alone, so it needs no display, and returns
+// the exit code (RunConsoleJob's for a job, 1 for a usage error); otherwise returns nothing and
+// creates nothing.
+std::optional<int> AnswerOnConsole(int& argc, char** argv);
 
 // The arguments in `argv` as the file system spells them (platform::DecodeFileName), so that a
 // file name that is not valid UTF-8 still names its file; QCoreApplication::arguments() puts

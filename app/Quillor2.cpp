@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quillor");
   QApplication::setApplicationVersion(QUILLOR_VERSION);
   QApplication::setDesktopFileName(QUILLOR_APP_ID);
-  if (const std::optional<int> answered = app::AnswerHelpOrVersion(argc, argv)) {
+  if (const std::optional<int> answered = app::AnswerOnConsole(argc, argv)) {
     return *answered;
   }
   widgets::TApplication application(argc, argv);

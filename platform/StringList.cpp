@@ -18,8 +18,7 @@ void TStringList::Sort() {
   QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(lines_.begin(), lines_.end(), [&](const std::string& a, const std::string& b) {
-    return collator.compare(QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size())),
-                            QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size()))) < 0;
+    return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
   });
 }
 

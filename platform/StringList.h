@@ -1,5 +1,5 @@
 #pragma once
-// TStringList: a free-standing list of 8-bit text lines that no control shows.
+// TStringList: a free-standing list of UTF-8 text lines that no control shows.
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // Text controls as plain C++ interfaces, so that library units can work on a control's text
 // without including widget headers.
 //
-// Text is 8-bit (Latin-1) and a line break is CR LF, whatever the toolkit uses inside.
+// Text is UTF-8 and a line break is CR LF, whatever the toolkit uses inside.
 
 #include <string>
 

@@ -168,13 +168,16 @@ TTextFileRead ReadTextFile(const QString& path) {
     return Failed(cannotRead.arg(shown, qt_error_string(errno)));
   if (const QString why = NotAFile(status.st_mode); !why.isEmpty())
     return Failed(cannotRead.arg(shown, why));
+  return ReadTextDescriptor(file.Fd(), shown);
+}
 
+TTextFileRead ReadTextDescriptor(int fd, const QString& shown) {
+  const QString cannotRead = TextFileTexts::tr("\"%1\" could not be read: %2.");
   // One byte past the limit tells a file that is too large, also one that grows while it is read.
   QByteArray bytes(MaxTextFileBytes + 1, Qt::Uninitialized);
   qsizetype size = 0;
   while (size < bytes.size()) {
-    const ssize_t got =
-        ::read(file.Fd(), bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+    const ssize_t got = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Failed(cannotRead.arg(shown, qt_error_string(errno)));
     if (got == 0) break;

@@ -25,6 +25,10 @@ struct TTextFileRead {
 // `path` is taken as EncodeFileName spells it.
 TTextFileRead ReadTextFile(const QString& path);
 
+// Reads the open descriptor `fd` to its end with ReadTextFile's limits and checks, `shown` naming
+// it in the problem. For standard input, which may be a pipe or a terminal: this waits for it.
+TTextFileRead ReadTextDescriptor(int fd, const QString& shown);
+
 // Writes `text` as UTF-8 to `path` through a temporary file that replaces the old one only once
 // it is completely written and on the disk. Returns an empty text on success; otherwise one
 // sentence naming the file and saying why it was not saved ("the disk is full" when the file

@@ -5,14 +5,8 @@
 
 namespace platform {
 
-std::string Translate(const char* context, const char* text) {
-  const QString translated = QCoreApplication::translate(context, text);
-  if (translated == QString::fromUtf8(text)) return text;
-  return translated.toLatin1().toStdString();
-}
-
-std::string TranslateUtf8(const char* context, const char* pattern,
-                          std::initializer_list<std::string> args) {
+std::string Translate(const char* context, const char* pattern,
+                      std::initializer_list<std::string> args) {
   const QString text = QCoreApplication::translate(context, pattern);
   // All arguments in one pass, so a % in an argument is never taken for a place of the pattern.
   std::vector<QString> values;

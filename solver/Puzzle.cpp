@@ -27,7 +27,7 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 // A text of the check in the user's language, with its arguments filled in.
 std::string Said(const char* pattern, std::initializer_list<std::string> args = {}) {
-  return platform::TranslateUtf8("solver::CheckPuzzle", pattern, args);
+  return platform::Translate("solver::CheckPuzzle", pattern, args);
 }
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }

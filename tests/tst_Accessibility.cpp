@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "combo/UcomboV2.h"
+#include "tests/TestHelpers.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
@@ -24,24 +25,6 @@
 using U_Quillor2::TForm1;
 
 namespace {
-
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  form->PageControl1->SetCurrentPage(form->TabSheet2);
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window did not become active");
-  return form;
-}
-
-// Picks a starting word and runs the first `steps` of the buttons' steps (0 to 3).
-void RunSteps(TForm1& form, const QString& word, int steps) {
-  form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(word));
-  emit form.ComboBox1->activated(form.ComboBox1->currentIndex());
-  QAbstractButton* buttons[] = {form.ComboBtn, form.PruneBtn, form.FindDiceBtn};
-  for (int s = 0; s < steps; ++s) QTest::mouseClick(buttons[s], Qt::LeftButton);
-  QApplication::processEvents();
-}
 
 QString Line(const widgets::TListBox* list, int row) {
   return QString::fromStdString(list->Items().Strings(row));
@@ -114,7 +97,7 @@ class TestAccessibility : public QObject {
     QFETCH(int, steps);
     QFETCH(QString, heading);
     QFETCH(int, lines);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     RunSteps(*form, "TILE", steps);
     auto* box = form->TabSheet2->findChild<widgets::TListBox*>(list);
     QVERIFY(box != nullptr);
@@ -139,7 +122,7 @@ class TestAccessibility : public QObject {
 
   // Focus by the keyboard makes no line current: the first arrow key picks the first line.
   void noLineIsCurrentUntilTheUserActs() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     RunSteps(*form, "TILE", 1);
     widgets::TListBox* die = form->ListBox4;
     die->setFocus(Qt::TabFocusReason);
@@ -153,7 +136,7 @@ class TestAccessibility : public QObject {
 
   // Page Down moves a page and keeps the line in view; End goes to the last line.
   void pageDownAndEndMoveTheCurrentLine() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     RunSteps(*form, "TILE", 1);
     widgets::TListBox* die = form->ListBox4;
     die->setFocus(Qt::TabFocusReason);
@@ -196,7 +179,7 @@ class TestAccessibility : public QObject {
   void eachStepTellsItsOutcome();
 
   void typedLetterJumpsToNextLineStartingWithIt() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     widgets::TListBox* words = form->WordListBox;
     words->setFocus(Qt::TabFocusReason);
     const int pause = QApplication::keyboardInputInterval() + 50;  // each key a search of its own
@@ -213,7 +196,7 @@ class TestAccessibility : public QObject {
 };
 
 void TestAccessibility::windowIsAFrameAndTheDropDownIsLabelled() {
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
   QVERIFY(window != nullptr);
   QCOMPARE(window->role(), QAccessible::Window);  // a frame to AT-SPI, not a filler
@@ -245,7 +228,7 @@ void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine_data() {
 void TestAccessibility::focusIsDrawnInAListWithoutCurrentLine() {
   QFETCH(QString, list);
   QFETCH(int, steps);
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   RunSteps(*form, "TILE", steps);
   auto* box = form->TabSheet2->findChild<widgets::TListBox*>(list);
   form->ComboBox1->setFocus(Qt::OtherFocusReason);
@@ -304,7 +287,7 @@ void TestAccessibility::shortcutsRunTheStepsAndNamesStayPlain() {
   QFETCH(QString, caption);
   QFETCH(QString, name);
   QFETCH(QString, timingLine);
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   RunSteps(*form, "TILE", stepsBefore);
   auto* pushButton = form->TabSheet2->findChild<QPushButton*>(button);
   QCOMPARE(pushButton->text(), caption);
@@ -457,7 +440,7 @@ void TestAccessibility::thePuzzleWordsAreDescribedAndLabelled() {
 
 // A disabled button's shortcut does nothing; neither does one whose page is not in front.
 void TestAccessibility::shortcutsOfUnavailableStepsDoNothing() {
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   RunSteps(*form, "TILE", 0);
   QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);  // Clean is still disabled
   QTest::qWait(200);
@@ -492,7 +475,7 @@ void TestAccessibility::returnPressesAFocusedButton_data() {
 }
 void TestAccessibility::returnPressesAFocusedButton() {
   QFETCH(int, key);
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   RunSteps(*form, "TILE", 0);
   form->ComboBtn->setFocus(Qt::TabFocusReason);
   QTest::keyPress(form->ComboBtn, static_cast<Qt::Key>(key));
@@ -524,7 +507,7 @@ void TestAccessibility::eachStepTellsItsOutcome_data() {
 void TestAccessibility::eachStepTellsItsOutcome() {
   QFETCH(int, steps);
   QFETCH(QStringList, told);
-  const auto form = ShownForm();
+  const auto form = ShownForm(&TForm1::TabSheet2);
   EventRecorder events;
   QVERIFY(events.active());
   RunSteps(*form, "TILE", std::min(steps, 3));

@@ -1,5 +1,6 @@
 // The command line: the puzzle file, --help and --version, usage errors; the program started
-// with a file, good or unusable, through to its exit code; and the real program on a console.
+// with a file, good or unusable, through to its exit code; and the real program on a console,
+// its help and its jobs.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "app/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "solver/Puzzle.h"
 #include "tests/BoxRecorder.h"
 #include "window/PuzzlePage.h"
 #include "window/U_Quillor2.h"
@@ -266,6 +268,147 @@ class TestCommandLine : public QObject {
     const QByteArray printed = program.readAllStandardOutput();
     QVERIFY2(printed.startsWith(out.toUtf8()), printed.constData());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+  }
+
+  // The console jobs of the real program, with no display at all: on a file, on standard input
+  // (a pipe), and on files they cannot use, each with its output, its messages and its status.
+  void theConsoleJobs_data() {
+    QTest::addColumn<QStringList>("arguments");  // "-" reads `input` from a pipe
+    QTest::addColumn<QByteArray>("input");       // the file puzzle.txt; "(none)": no such file
+    QTest::addColumn<QString>("locale");         // LC_ALL; C when empty
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");  // the lines printed; "..." stands for any lines
+    QTest::addColumn<QString>("err");
+    const QByteArray builtIn =
+        QByteArray::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()));
+    const QByteArray sixWords = "ABCD EFGH IJKL MNOP QRST UVWX\n";
+    const QByteArray noSolution = "ABCD ABEF CDEF GHIJ KLMN OPQR STUV WXGK\n";
+    const QStringList builtInDice = {"AHJTWZ", "BGKLOU", "CFIMRS", "DENPQY"};
+    const QString cat = "\"puzzle.txt\" holds no usable puzzle: CAT: a word needs four letters\n";
+    QTest::addRow("count the built-in words")
+        << QStringList{"--count", "puzzle.txt"} << builtIn << "" << 0 << QStringList{"1"} << "";
+    QTest::addRow("count six disjoint words") << QStringList{"--count", "puzzle.txt"} << sixWords
+                                              << "" << 0 << QStringList{"7962624"} << "";
+    QTest::addRow("count no solution")
+        << QStringList{"--count", "puzzle.txt"} << noSolution << "" << 0 << QStringList{"0"} << "";
+    QTest::addRow("solve the built-in words")
+        << QStringList{"--solve", "puzzle.txt"} << builtIn << "" << 0 << builtInDice << "";
+    QTest::addRow("solve six disjoint words, the dice sorted")
+        << QStringList{"puzzle.txt", "--solve"} << sixWords << "" << 0
+        << QStringList{"AEIMQU", "BFJNRV", "CGKOSW", "DHLPTX"} << "";
+    QTest::addRow("solve no solution") << QStringList{"--solve", "puzzle.txt"} << noSolution << ""
+                                       << 1 << QStringList{} << "no solution\n";
+    QTest::addRow("solve no solution, in German")
+        << QStringList{"--solve", "puzzle.txt"} << noSolution << "de_DE.UTF-8" << 1 << QStringList{}
+        << "keine L\u00F6sung\n";
+    QTest::addRow("count an unusable file")
+        << QStringList{"--count", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
+        << cat;
+    QTest::addRow("solve an unusable file")
+        << QStringList{"--solve", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
+        << cat;
+    QTest::addRow("count a missing file")
+        << QStringList{"--count", "puzzle.txt"} << QByteArray("(none)") << "" << 2 << QStringList{}
+        << "\"puzzle.txt\" could not be read: No such file or directory.\n";
+    QTest::addRow("count standard input")
+        << QStringList{"--count", "-"} << sixWords << "" << 0 << QStringList{"7962624"} << "";
+    QTest::addRow("solve standard input")
+        << QStringList{"--solve", "-"} << builtIn << "" << 0 << builtInDice << "";
+    QTest::addRow("standard input, not UTF-8")
+        << QStringList{"--count", "-"} << QByteArray("ABCD \xFF\n") << "" << 2 << QStringList{}
+        << "\"standard input\" is not UTF-8 text.\n";
+    QTest::addRow("standard input, larger than 1 MiB")
+        << QStringList{"--count", "-"}
+        << builtIn.repeated(platform::MaxTextFileBytes / builtIn.size() + 1) << "" << 2
+        << QStringList{} << "\"standard input\" is larger than 1 MiB, too large for a word list.\n";
+    QTest::addRow("standard input unusable, in German")
+        << QStringList{"--count", "-"} << QByteArray("CAT\n") << "de_DE.UTF-8" << 2 << QStringList{}
+        << "\u201EStandardeingabe\u201C enth\u00E4lt kein brauchbares R\u00E4tsel: CAT: ein Wort "
+           "braucht vier Buchstaben\n";
+    const QString tile =
+        "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE";
+    const QString abcd =
+        "1. A on die 1, B on die 2, C on die 3, D on die 4: the dice are named after ABCD";
+    QTest::addRow("explain the built-in words")
+        << QStringList{"--explain", "puzzle.txt"} << builtIn << "" << 0
+        << QStringList{"Level: Easy", tile, "...",
+                       "Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY"}
+        << "";
+    QTest::addRow("explain six disjoint words")
+        << QStringList{"--explain", "puzzle.txt"} << sixWords << "" << 0
+        << QStringList{"Level: none", abcd,
+                       "Stuck: 7,962,624 solutions; open letters: EFGHIJKLMNOPQRSTUVWX"}
+        << "";
+    QTest::addRow("explain no solution")
+        << QStringList{"--explain", "puzzle.txt"} << noSolution << "" << 0
+        << QStringList{"Level: none", abcd, "...", "No solution: no letter of CDEF can go on die 1"}
+        << "";
+    QTest::addRow("explain an unusable file")
+        << QStringList{"--explain", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
+        << cat;
+    QTest::addRow("explain standard input, in German")
+        << QStringList{"--explain", "-"} << builtIn << "de_DE.UTF-8" << 0
+        << QStringList{"Stufe: Leicht",
+                       "1. T auf W\u00FCrfel 1, I auf W\u00FCrfel 2, L auf W\u00FCrfel 3, E auf "
+                       "W\u00FCrfel 4: die W\u00FCrfel sind nach TILE benannt",
+                       "..."}
+        << "";
+    const QString tryHelp = "Try '" QUILLOR_PROGRAM " --help' for more information.\n";
+    QTest::addRow("a job without a file")
+        << QStringList{"--count"} << QByteArray() << "" << 1 << QStringList{}
+        << "Give the puzzle file, or - for standard input.\n" + tryHelp;
+    QTest::addRow("two jobs") << QStringList{"--count", "--solve", "puzzle.txt"} << builtIn << ""
+                              << 1 << QStringList{}
+                              << "Give only one of --count, --solve and --explain.\n" + tryHelp;
+    QTest::addRow("a job given a value")
+        << QStringList{"--count=puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "Unexpected value after '--count'.\n" + tryHelp;
+  }
+  void theConsoleJobs() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, locale);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    const bool piped = arguments.contains("-");
+    if (!piped && input != "(none)") {
+      QFile file(folder.filePath("puzzle.txt"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(input), input.size());
+    }
+    QString command = "exec \"$0\"";
+    for (const QString& argument : arguments) command += " '" + argument + "'";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) {
+      environment.remove(name);
+    }
+    environment.insert("LC_ALL", locale.isEmpty() ? "C" : locale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start("/bin/sh", {"-c", command, QUILLOR_PROGRAM});
+    QVERIFY(program.waitForStarted());
+    if (piped) program.write(input);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(printed.isEmpty() || printed.endsWith('\n'), qPrintable(printed));
+    QStringList lines = printed.split('\n');
+    lines.removeLast();
+    const qsizetype gap = out.indexOf("...");
+    if (gap < 0) {
+      QCOMPARE(lines, out);
+    } else {
+      const qsizetype after = out.size() - gap - 1;
+      QVERIFY2(lines.size() >= gap + after, qPrintable(printed));
+      QCOMPARE(lines.first(gap), out.first(gap));
+      QCOMPARE(lines.last(after), out.last(after));
+    }
   }
 };
 

@@ -120,7 +120,8 @@ class TestControls : public QObject {
     QTest::addRow("CR LF lines") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << 3;
     QTest::addRow("a lone CR breaks the line") << QByteArray("a\rb") << QByteArray("a\r\nb") << 2;
     QTest::addRow("empty") << QByteArray() << QByteArray() << 0;
-    QTest::addRow("Latin-1 survives") << QByteArray("caf\xE9") << QByteArray("caf\xE9") << 1;
+    QTest::addRow("UTF-8 survives") << QByteArray("caf\u00E9 \u0141\u00F3d\u017A")
+                                    << QByteArray("caf\u00E9 \u0141\u00F3d\u017A") << 1;
   }
   void memoText() {
     QFETCH(QByteArray, set);

@@ -1,6 +1,6 @@
 // The memo's insertion routes: Ctrl+V, Shift+Insert, a middle click with the selection and a
 // drop. Data without text inserts nothing (and must not bring the program down); text is
-// inserted at the caret as usual. The no-break space survives reading the memo's text.
+// inserted at the caret as usual. Text set and read is UTF-8, whole.
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
 
 #include "widgets/Memo.h"
 
@@ -107,15 +108,31 @@ class TestMemo : public QObject {
     if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
   }
 
-  // The no-break space (code 160) reads back as itself, also across line breaks.
-  void noBreakSpaceSurvives() {
+  // The text is UTF-8 both ways: the no-break space (which the editor's plain text would turn
+  // into a blank), letters outside Latin-1 and a character beyond 16 bits read back as they were
+  // set, also across line breaks, and the editor shows them as the characters they are.
+  void utf8TextSurvives_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addRow("no-break space")
+        << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("c\u00A0");
+    QTest::addRow("letters outside Latin-1")
+        << QString::fromUtf8("Łódź") << QString::fromUtf8("żółć");
+    QTest::addRow("a character beyond 16 bits")
+        << QString::fromUtf8("\U0001F3B2 die") << QString::fromUtf8("x\U0001F3B2");
+  }
+  void utf8TextSurvives() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     widgets::TMemo memo(nullptr);
-    memo.SetText(
-        "a\xA0"
-        "b\r\nc\xA0\r\n");
-    QCOMPARE(memo.GetText(), std::string("a\xA0"
-                                         "b\r\nc\xA0\r\n"));
-    QCOMPARE(memo.Line(1), std::string("c\xA0"));
+    const std::string text = (first + "\r\n" + second + "\r\n").toStdString();
+    memo.SetText(text);
+    QCOMPARE(memo.GetText(), text);
+    QCOMPARE(memo.Line(1), second.toStdString());
+    QCOMPARE(memo.document()->firstBlock().text(), first);
+    memo.AddLine(first.toStdString());  // after the empty last line
+    QCOMPARE(memo.LineCount(), 4);
+    QCOMPARE(memo.Line(3), first.toStdString());
   }
 };
 

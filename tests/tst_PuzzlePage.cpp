@@ -39,14 +39,6 @@ const std::vector<std::string> SixDisjoint = {"ABCD", "EFGH", "IJKL", "MNOP", "Q
 const char* const NoSolutionWords =
     "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO HACK";
 
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
-  form->PageControl1->SetCurrentPage(form->TabSheet3);
-  return form;
-}
-
 // Types `text` into the memo in place of what it holds, as a person does, and lets the check
 // that follows the typing run.
 void Retype(TPuzzlePage& page, const QString& text) {
@@ -97,7 +89,7 @@ class TestPuzzlePage : public QObject {
  private slots:
   // The page is the third, after the solver; it opens holding the puzzle in use, checked.
   void pageAndControls() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     QCOMPARE(form->PageControl1->IndexOfPage(&page), 2);
     QCOMPARE(form->PageControl1->tabText(2), QString("  Your Puzzle"));
@@ -132,7 +124,7 @@ class TestPuzzlePage : public QObject {
   // The check follows the typing; "Use These Words" is on only while it passes, and puts the
   // words in use with the solver page in front, as it is after start.
   void theCheckFollowsTypingAndUsePutsTheWordsInUse() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, "ABCD EFGH IJKL MNOP QRST UVW");
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("UVW: a word needs four letters"));
@@ -157,7 +149,7 @@ class TestPuzzlePage : public QObject {
   // "Built-in Words" puts the built-in table in use and back into the memo, as one step that
   // Undo takes back in the memo.
   void builtInWordsComeBack() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, SixDisjointWords);
     QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
@@ -177,7 +169,7 @@ class TestPuzzlePage : public QObject {
   // Save writes the memo's words one a line as UTF-8; Open reads a file as written by hand
   // (comments, CR LF, a byte-order mark) into the memo, and changes nothing in use.
   void saveAndOpenRoundTrip() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     QTemporaryDir folder;
     const QString path = folder.filePath("six.txt");
@@ -250,7 +242,7 @@ class TestPuzzlePage : public QObject {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, SixDisjointWords);
     QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
@@ -286,7 +278,7 @@ class TestPuzzlePage : public QObject {
   void aFailedSaveLeavesTheOldFileWhole() {
     QFETCH(bool, diskFull);
     QFETCH(QString, why);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     QTemporaryDir folder;
     const QByteArray old =
@@ -379,7 +371,7 @@ class TestPuzzlePage : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, typed);
     QFETCH(bool, wrapsAnywhere);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     QApplication::clipboard()->setText(text);
     page.PuzzleMemo->setFocus();
@@ -419,7 +411,7 @@ class TestPuzzlePage : public QObject {
     QFETCH(QString, count);
     QFETCH(QString, description);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, words);
     QTest::mouseClick(page.CountBtn, Qt::LeftButton);
@@ -467,7 +459,7 @@ class TestPuzzlePage : public QObject {
   // The dice grow with the font, so a larger desktop font or a screen's scale keeps the letters
   // on their faces.
   void theDiceFollowTheFont() {
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet3);
     window::TDieNet* net = form->TabSheet3->DiceView->Net(0);
     const QSize before = net->sizeHint();
     QFont larger = form->TabSheet3->DiceView->font();

@@ -133,12 +133,6 @@ std::vector<std::string> Items(const widgets::TComboBox* box) {
   return items;
 }
 
-std::vector<std::string> Captions(const std::vector<widgets::TLabel*>& labels) {
-  std::vector<std::string> captions;
-  for (auto* label : labels) captions.push_back(label->Caption());
-  return captions;
-}
-
 std::vector<std::string> Counts(const std::array<std::vector<std::string>, DieCount>& lists) {
   std::vector<std::string> counts;
   for (const auto& list : lists) counts.push_back(std::to_string(list.size()));
@@ -175,16 +169,6 @@ Page PageOf(const TForm1& form) {
   return page;
 }
 
-void RunSteps(TForm1& form, const std::string& word) {
-  const int index = form.ComboBox1->findText(QString::fromStdString(word));
-  QVERIFY(index >= 0);
-  form.ComboBox1->setCurrentIndex(index);
-  form.ComboBox1Change();
-  form.ComboBtnClick();
-  form.PruneBtnClick();
-  form.FindDiceBtnClick();
-}
-
 }  // namespace
 
 class TestPuzzleWindow : public QObject {
@@ -213,7 +197,7 @@ class TestPuzzleWindow : public QObject {
     QCOMPARE(Items(form.ComboBox1), reference.Order());
 
     const std::string word = start.isEmpty() ? reference.Order().front() : reference.Order().back();
-    RunSteps(form, word);
+    RunSteps(form, QString::fromStdString(word));
     std::array<std::vector<std::string>, DieCount> combos, cleaned;
     for (std::size_t d = 0; d < DieCount; ++d) {
       combos[d] = reference.Combos(word[d]);
@@ -244,7 +228,7 @@ class TestPuzzleWindow : public QObject {
     shownWithOwn.show();
     QCOMPARE(PageOf(form), PageOf(shownWithOwn));
 
-    RunSteps(form, Items(form.ComboBox1).front());
+    RunSteps(form, QString::fromStdString(Items(form.ComboBox1).front()));
     form.UsePuzzle(BuiltInPuzzle());
     QCOMPARE(PageOf(form), builtIn);
     QCOMPARE(builtIn.captions,

@@ -13,13 +13,13 @@ namespace {
 
 platform::TStringList ListOf(const QStringList& lines) {
   platform::TStringList list;
-  for (const QString& line : lines) list.Add(line.toLatin1().toStdString());
+  for (const QString& line : lines) list.Add(line.toStdString());
   return list;
 }
 
 QStringList LinesOf(const platform::TStringList& list) {
   QStringList lines;
-  for (int i = 0; i < list.Count(); ++i) lines << QString::fromLatin1(list.Strings(i));
+  for (int i = 0; i < list.Count(); ++i) lines << QString::fromStdString(list.Strings(i));
   return lines;
 }
 

@@ -32,28 +32,6 @@ using U_Quillor2::TForm1;
 
 namespace {
 
-std::vector<std::string> Captions(std::initializer_list<widgets::TLabel*> labels) {
-  std::vector<std::string> captions;
-  for (auto* label : labels) captions.push_back(label->Caption());
-  return captions;
-}
-
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window did not become active");
-  return form;
-}
-
-// Picks a starting word as a person does: the entry is chosen and the change reported.
-void Pick(TForm1& form, const QString& word) {
-  const int index = form.ComboBox1->findText(word);
-  QVERIFY(index >= 0);
-  form.ComboBox1->setCurrentIndex(index);
-  emit form.ComboBox1->activated(index);
-}
-
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // A clock for the timing figures: a fixed wall-clock time, and a steady clock that moves on by

@@ -137,6 +137,22 @@ platform::TTextFileRead ReadWithoutWaiting(const QString& path, bool& blocked) {
 
 const QString SixWords = "ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n";
 
+// The kinds of path that hold no regular file, each with why it is refused.
+void NotAFileRows() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("why");
+  QTest::addRow("a folder") << "folder"
+                            << "it is a folder";
+  QTest::addRow("a named pipe") << "named pipe"
+                                << "it is a named pipe, not a file";
+  QTest::addRow("a link to a named pipe") << "link to a named pipe"
+                                          << "it is a named pipe, not a file";
+  QTest::addRow("a device") << "device"
+                            << "it is a device, not a file";
+  QTest::addRow("a socket") << "socket"
+                            << "it is a socket, not a file";
+}
+
 }  // namespace
 
 class TestTextFile : public QObject {
@@ -146,18 +162,7 @@ class TestTextFile : public QObject {
   // Only a regular file is read, and the read never waits: a named pipe without a writer, a
   // device and a socket are refused by their type, and so is a link to a pipe.
   void onlyRegularFilesAreRead_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("why");
-    QTest::addRow("a folder") << "folder"
-                              << "it is a folder";
-    QTest::addRow("a named pipe with no writer") << "named pipe"
-                                                 << "it is a named pipe, not a file";
-    QTest::addRow("a link to a named pipe") << "link to a named pipe"
-                                            << "it is a named pipe, not a file";
-    QTest::addRow("a device") << "device"
-                              << "it is a device, not a file";
-    QTest::addRow("a socket") << "socket"
-                              << "it is a socket, not a file";
+    NotAFileRows();
     QTest::addRow("nothing there") << "nothing"
                                    << "No such file or directory";
   }
@@ -177,20 +182,7 @@ class TestTextFile : public QObject {
   }
 
   // A save to a path that holds no regular file is refused, and what is there stays as it was.
-  void onlyRegularFilesAreReplaced_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("why");
-    QTest::addRow("a folder") << "folder"
-                              << "it is a folder";
-    QTest::addRow("a named pipe") << "named pipe"
-                                  << "it is a named pipe, not a file";
-    QTest::addRow("a link to a named pipe") << "link to a named pipe"
-                                            << "it is a named pipe, not a file";
-    QTest::addRow("a device") << "device"
-                              << "it is a device, not a file";
-    QTest::addRow("a socket") << "socket"
-                              << "it is a socket, not a file";
-  }
+  void onlyRegularFilesAreReplaced_data() { NotAFileRows(); }
   void onlyRegularFilesAreReplaced() {
     QFETCH(QString, kind);
     QFETCH(QString, why);

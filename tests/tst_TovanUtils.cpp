@@ -50,8 +50,9 @@ class TestTovanUtils : public QObject {
     QTest::addRow("bare carriage returns pair from the left")
         << QByteArray("a\r\r\rb") << QByteArray("a\r\n\r\n\rb");
     QTest::addRow("no carriage return: unchanged") << QByteArray("a\nb c") << QByteArray("a\nb c");
-    QTest::addRow("no-break space passes through")
-        << QByteArray("a\xA0\r\nb") << QByteArray("a\xA0 b");
+    QTest::addRow("UTF-8 passes through whole: no-break space, letters outside Latin-1")
+        << QByteArray("a\u00A0\r\n\u0141\u00F3d\u017A\r\n\r\nb")
+        << QByteArray("a\u00A0 \u0141\u00F3d\u017A\r\n\r\nb");
     QTest::addRow("empty") << QByteArray() << QByteArray();
   }
   void reflow() {
@@ -91,13 +92,10 @@ class TestTovanUtils : public QObject {
     memo.SetText("one\r\ntwo\r\n\r\nthree\r\n");
     TovanUtils::ReformatMemo(memo);
     QCOMPARE(memo.GetText(), std::string("one two\r\n\r\nthree "));
-    // The no-break space passes through the memo unchanged.
-    memo.SetText(
-        "a\xA0"
-        "b\r\nc");
+    // UTF-8 passes through the memo whole: the no-break space, letters outside Latin-1.
+    memo.SetText("a\u00A0b\r\n\u0141\u00F3d\u017A");
     TovanUtils::ReformatMemo(memo);
-    QCOMPARE(memo.GetText(), std::string("a\xA0"
-                                         "b c"));
+    QCOMPARE(memo.GetText(), std::string("a\u00A0b \u0141\u00F3d\u017A"));
   }
 
   void sortLetters_data() {

@@ -9,10 +9,12 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "combo/UcomboV2.h"
 #include "lib/TovanUtils.h"
 #include "solver/Puzzle.h"
+#include "tests/TestHelpers.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
@@ -23,22 +25,20 @@ using U_Quillor2::TForm1;
 
 namespace {
 
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  form->PageControl1->SetCurrentPage(form->TabSheet2);
-  return form;
-}
-
-void RunSteps(TForm1& form, const QString& word) {
-  form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(word));
-  emit form.ComboBox1->activated(form.ComboBox1->currentIndex());
-  for (QAbstractButton* button : {form.ComboBtn, form.PruneBtn, form.FindDiceBtn}) {
-    QTest::mouseClick(button, Qt::LeftButton);
+// A translation of a few texts of the window, given in the test.
+class TFixedTranslator final : public QTranslator {
+ public:
+  explicit TFixedTranslator(QMap<QString, QString> texts) : texts_(std::move(texts)) {}
+  bool isEmpty() const override { return texts_.isEmpty(); }
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    if (QByteArrayView(context) != "U_Quillor2::TForm1") return {};
+    return texts_.value(QString::fromUtf8(source));
   }
-}
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text); }
+ private:
+  QMap<QString, QString> texts_;
+};
 
 // What the window shows, control by control, in the fixed texts that a translation changes.
 QMap<QString, QString> ShownTexts(const TForm1& form) {
@@ -167,7 +167,7 @@ class TestTranslations : public QObject {
   void germanWindow() {
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(widgets::UiLocale().language(), QLocale::German);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = German().begin(); expected != German().end(); ++expected) {
       QCOMPARE(shown.value(expected.key()), expected.value());
@@ -184,13 +184,13 @@ class TestTranslations : public QObject {
   // data and stay as they are.
   void germanStepsKeepTheirData() {
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     RunSteps(*form, "TILE");
     const QStringList words = {"Kombinationen bilden  ", QString::fromUtf8("Ungültige streichen  "),
                                QString::fromUtf8("Zeit bis zur Lösung  ")};
     QCOMPARE(form->Memo1->LineCount(), 3);
     for (int i = 0; i < 3; ++i) {
-      const QString line = Latin1(form->Memo1->Line(i));
+      const QString line = QString::fromStdString(form->Memo1->Line(i));
       QVERIFY2(
           QRegularExpression("^" + QRegularExpression::escape(words[i]) + "[0-9]+,[0-9] Sekunden$")
               .match(line)
@@ -209,19 +209,57 @@ class TestTranslations : public QObject {
                                "#41), BGKLOU (Combo #47), DENPQY (Combo #8)"));
   }
 
+  // A translation outside Latin-1 reaches the timing memo whole, whether it translates the
+  // step's words, the line around them, or both, also with a character beyond 16 bits.
+  void timingLineKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("the step's words") << QString::fromUtf8("Łódź łączy") << QString()
+                                      << QString::fromUtf8("Łódź łączy  ") << " seconds";
+    QTest::addRow("the line around them")
+        << QString() << QString::fromUtf8("%1 — %2 s (Łódź)") << "Generate combinations — "
+        << QString::fromUtf8(" s (Łódź)");
+    QTest::addRow("both, with a die beyond 16 bits")
+        << QString::fromUtf8("\U0001F3B2 Łódź") << QString::fromUtf8("%1: %2 sekund")
+        << QString::fromUtf8("\U0001F3B2 Łódź: ") << " sekund";
+  }
+  void timingLineKeepsEveryCharacter() {
+    QFETCH(QString, words);
+    QFETCH(QString, pattern);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QMap<QString, QString> texts;
+    if (!words.isEmpty()) texts["Generate combinations"] = words;
+    if (!pattern.isEmpty()) texts["%1  %2 seconds"] = pattern;
+    TFixedTranslator translator(texts);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto form = ShownForm(&TForm1::TabSheet2);
+    RunSteps(*form, "CLAY", 1);
+    const QRegularExpression expected("^" + QRegularExpression::escape(before) + "[0-9]+\\.[0-9]" +
+                                      QRegularExpression::escape(after) + "$");
+    QCOMPARE(form->Memo1->LineCount(), 1);
+    const QString read = QString::fromStdString(form->Memo1->Line(0));
+    QVERIFY2(expected.match(read).hasMatch(), qPrintable(read));
+    // What the memo shows, and its whole text through the text-control interface.
+    QCOMPARE(form->Memo1->toPlainText(), read);
+    QCOMPARE(QString::fromStdString(form->Memo1->GetText()), read);
+  }
+
   // The German introduction has the stored shape: five paragraphs of lines, each line ending
   // with CR LF, one empty line between paragraphs and two at the end, so the reflow turns it
   // into five flowing paragraphs.
   void germanIntroductionHasTheStoredShape() {
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = Latin1(window::IntroductionText());
+    const QString text = QString::fromStdString(window::IntroductionText());
     QVERIFY(text.startsWith(QString::fromUtf8("Vier Würfel tragen")));
     QVERIFY(text.endsWith("\r\n\r\n\r\n"));
     QVERIFY(!text.contains("\r\n\r\n\r\n\r\n"));
     QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     TovanUtils::ReformatMemo(*form->Memo2);
-    const QStringList paragraphs = Latin1(form->Memo2->GetText()).split("\r\n\r\n");
+    const QStringList paragraphs = QString::fromStdString(form->Memo2->GetText()).split("\r\n\r\n");
     QCOMPARE(paragraphs.size(), 6);
     QCOMPARE(paragraphs.last(), " ");
     QVERIFY(paragraphs[0].contains("BITE, BREW, CLAY, FLEW"));
@@ -241,7 +279,7 @@ class TestTranslations : public QObject {
     }
     const QString qtGerman = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
     if (!QFile::exists(qtGerman)) QSKIP("Qt's German translations are not installed");
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     std::unique_ptr<QMenu> menu(form->Memo1->createStandardContextMenu());
     QStringList actions;
     for (const QAction* action : menu->actions()) actions << action->text().section(u'\t', 0, 0);
@@ -270,7 +308,7 @@ class TestTranslations : public QObject {
     QFETCH(QString, told);
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(QString::fromStdString(solver::CheckPuzzle(text.toStdString()).Text), told);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     QCOMPARE(form->PageControl1->tabBar()->tabText(2), QString::fromUtf8("  Ihr Rätsel"));
   }
 
@@ -287,7 +325,7 @@ class TestTranslations : public QObject {
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QVERIFY(!widgets::InstallTranslations(locale));
     QCOMPARE(widgets::UiLocale(), QLocale::c());
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     const QMap<QString, QString> shown = ShownTexts(*form);
     for (auto expected = English().begin(); expected != English().end(); ++expected) {
       QCOMPARE(shown.value(expected.key()), expected.value());
@@ -307,7 +345,7 @@ class TestTranslations : public QObject {
     if (expected.isEmpty()) QSKIP("run with QUILLOR_EXPECT_LANGUAGE and a locale environment");
     const bool german = expected == "de";
     QCOMPARE(widgets::InstallTranslations(), german);
-    const auto form = ShownForm();
+    const auto form = ShownForm(&TForm1::TabSheet2);
     QCOMPARE(form->ComboBtn->text(), german ? "&Kombinationen" : "&Combinations");
     QCOMPARE(form->PageControl1->tabBar()->tabText(1),
              german ? QString::fromUtf8("  Der Löser") : "  The Solver");

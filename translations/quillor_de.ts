@@ -12,8 +12,8 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A puzzle to open: a UTF-8 text file of four-letter words.</source>
-        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben.</translation>
+        <source>A puzzle to open: a UTF-8 text file of four-letter words. With --count, --solve or --explain, - reads it from standard input.</source>
+        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben. Mit --count, --solve oder --explain liest - das Rätsel von der Standardeingabe.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -26,6 +26,33 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Prints the number of solutions of the puzzle in FILE.</source>
+        <translation>Gibt die Zahl der Lösungen des Rätsels in DATEI aus.</translation>
+    </message>
+    <message>
+        <source>Prints the dice of one solution, one die a line; exit status 1 when there is none.</source>
+        <translation>Gibt die Würfel einer Lösung aus, einen Würfel je Zeile; Exit-Status 1, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <source>Prints the puzzle&apos;s level and its solution step by step, as a person finds it.</source>
+        <translation>Gibt die Stufe des Rätsels und seine Lösung Schritt für Schritt aus, wie ein Mensch sie findet.</translation>
+    </message>
+    <message>
+        <source>Give only one of --count, --solve and --explain.</source>
+        <translation>Geben Sie nur eine der Optionen --count, --solve und --explain an.</translation>
+    </message>
+    <message>
+        <source>Give the puzzle file, or - for standard input.</source>
+        <translation>Geben Sie die Rätseldatei an oder - für die Standardeingabe.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
     </message>
 </context>
 <context>
@@ -329,6 +356,13 @@ Durchgang wählt je Würfel eine Kombination so, dass die vier zusammen alle
 into this one.</source>
         <translation>Dank gilt einem Rätselfreund, dessen Lösungsprogramm, das er mit uns teilte,
 zu diesem hier herangewachsen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>window::PuzzleFile</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ class TComboBox : public QComboBox {
   explicit TComboBox(QWidget* parent);
   // The chosen entry's text, empty when none is chosen.
   std::string Text() const { return currentText().toStdString(); }
-  void AddItem(const std::string& text) { addItem(QString::fromLatin1(text.c_str())); }
+  void AddItem(const std::string& text) { addItem(QString::fromStdString(text)); }
   // Removes the entries and the text.
   void Clear();
 

@@ -1,103 +1,12 @@
 #include "widgets/ListBox.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace widgets {
-namespace {
-
-// Whether `text` may be wider than `width`. The characters' own advances add up to the line's width
-// but for kerning, a pixel or so per pair, so a line well inside that sum is known to fit without
-// shaping it; only the others are measured exactly.
-bool MayOverflow(const QString& text, const QFontMetrics& metrics, int width) {
-  if (text.size() * metrics.maxWidth() <= width) return false;
-  int sum = static_cast<int>(text.size());  // the kerning allowance
-  for (const QChar c : text) {
-    sum += metrics.horizontalAdvance(c);
-    if (sum > width) return true;
-  }
-  return false;
-}
-
-// Rows exactly one text line of the view's font high, as a classic list box draws them; the
-// style's item size adds margins that would show fewer lines in the same height.
-//
-// A row is one line of plain text: the style draws its panel (background, selection) and the focus
-// frame, and the text is drawn straight onto the row. The style's general item drawing lays the
-// text out twice per row for icons, check boxes and wrapping that these rows never have.
-class TLineDelegate final : public QStyledItemDelegate {
-  Q_OBJECT
-
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(1, option.fontMetrics.height()));
-    return size;
-  }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QWidget* widget = item.widget;
-    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    painter->save();
-    painter->setClipRect(item.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
-
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
-    const QFontMetrics& metrics = item.fontMetrics;
-    QString text = item.text;
-    // Measured only where it could matter: a line that may not fit, or one not set from the left.
-    const Qt::Alignment align = QStyle::visualAlignment(item.direction, item.displayAlignment);
-    const bool fromLeft = !(align & (Qt::AlignRight | Qt::AlignHCenter));
-    int advance = !fromLeft || MayOverflow(text, metrics, textRect.width())
-                      ? metrics.horizontalAdvance(text)
-                      : 0;
-    if (advance > textRect.width()) {
-      text = metrics.elidedText(text, item.textElideMode, textRect.width());
-      advance = metrics.horizontalAdvance(text);
-    }
-    const bool enabled = item.state & QStyle::State_Enabled;
-    const QPalette::ColorGroup group = !enabled                              ? QPalette::Disabled
-                                       : (item.state & QStyle::State_Active) ? QPalette::Normal
-                                                                             : QPalette::Inactive;
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(
-        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    int x = textRect.left();
-    if (align & Qt::AlignRight) {
-      x = textRect.right() + 1 - advance;
-    } else if (align & Qt::AlignHCenter) {
-      x = textRect.left() + (textRect.width() - advance) / 2;
-    }
-    const int baseline =
-        textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
-    painter->drawText(QPoint(x, baseline), text);
-
-    if (item.state & QStyle::State_HasFocus) {
-      QStyleOptionFocusRect focus;
-      focus.QStyleOption::operator=(item);
-      focus.rect = item.rect;
-      focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-      focus.backgroundColor = item.palette.color(
-          group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
-      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    }
-    painter->restore();
-  }
-};
-
-}  // namespace
 
 TListBox::TListBox(QWidget* parent) : QListView(parent) {
-  setItemDelegate(new TLineDelegate(this));
   setModel(&items_);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -189,5 +98,3 @@ void TListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int en
 }
 
 }  // namespace widgets
-
-#include "ListBox.moc"

@@ -3,8 +3,9 @@
 // single selection, and a vertical scroll bar when the items do not fit.
 //
 // It is Qt's list view over the item list, so screen readers find a list with one item per line,
-// and the keyboard, selection, focus and right-to-left drawing are the style's own. The rows are of
-// uniform height, so tens of thousands of lines are laid out without asking for each one's size.
+// and the keyboard, selection, focus and the drawing of the rows, right to left too, are the
+// style's own. The rows are of uniform height, so tens of thousands of lines are laid out without
+// asking for each one's size.
 
 #include <QListView>
 
@@ -39,8 +40,9 @@ class TListBox : public QListView {
   void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
  private:
-  // Rows are laid out on a grid one line high: the layout then steps from row to row without
-  // asking for each row's index and size.
+  // Rows are laid out on a grid one text line high, as a classic list box has them (the style's
+  // item size adds margins that would show fewer lines in the same height); the layout then steps
+  // from row to row without asking for each row's index and size.
   void FitGrid();
 
   platform::TItemList items_;

@@ -12,22 +12,20 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void TMemo::AddLine(const std::string& line) {
-  appendPlainText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-}
+void TMemo::AddLine(const std::string& line) { appendPlainText(QString::fromStdString(line)); }
 
 int TMemo::LineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
 
 std::string TMemo::Line(int i) const {
-  return document()->findBlockByNumber(i).text().toLatin1().toStdString();
+  return document()->findBlockByNumber(i).text().toStdString();
 }
 
 std::string TMemo::GetText() const {
   // The raw text keeps the no-break space, which toPlainText() turns into a blank. The
   // separators of paragraphs, lines and frames become CR LF, as line breaks do in toPlainText().
   const QString raw = document()->toRawText();
-  std::string out;
-  out.reserve(static_cast<std::size_t>(raw.size() + raw.size() / 16));
+  QString text;
+  text.reserve(raw.size() + raw.size() / 16);
   for (const QChar c : raw) {
     switch (c.unicode()) {
       case u'\n':
@@ -35,13 +33,13 @@ std::string TMemo::GetText() const {
       case QChar::LineSeparator:
       case 0xFDD0:  // start of a frame
       case 0xFDD1:  // end of a frame
-        out += "\r\n";
+        text += u"\r\n";
         break;
-      default:  // a character beyond Latin-1 becomes '?', as QString::toLatin1() makes it
-        out += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
+      default:
+        text += c;
     }
   }
-  return out;
+  return text.toStdString();
 }
 
 void TMemo::SetText(const std::string& text) {
@@ -56,7 +54,7 @@ void TMemo::SetText(const std::string& text) {
       plain += text[i];
     }
   }
-  setPlainText(QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())));
+  setPlainText(QString::fromStdString(plain));
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData* source) const {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "widgets/PageScroller.h"
 #include "widgets/PageSelectors.h"
 
 namespace widgets {
@@ -9,16 +10,6 @@ namespace widgets {
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   setTabBar(new TPageSelectors(this));
   setDocumentMode(true);
-}
-
-TPageScroller::TPageScroller(QWidget* page, const QSize& designSize) {
-  setObjectName(page->objectName() + "Scroller");
-  setFrameShape(QFrame::NoFrame);
-  // The page's controls take the focus; the scroller brings the focused one into view.
-  setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(true);
-  page->setMinimumSize(designSize);
-  setWidget(page);
 }
 
 int TPageControl::AddScrollingPage(QWidget* page, const QString& caption, const QSize& designSize) {

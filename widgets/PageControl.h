@@ -1,7 +1,6 @@
 #pragma once
 // A page control whose page selectors are drawn as flat buttons.
 
-#include <QScrollArea>
 #include <QTabWidget>
 
 namespace widgets {
@@ -29,14 +28,6 @@ class TPageControl : public QTabWidget {
   // Focus that Tab or Shift+Tab moves from the page selector into a scrolling page brings the
   // focused control into view, as Tab within the page does.
   bool focusNextPrevChild(bool next) override;
-};
-
-// The holder of a scrolling page inside the page control.
-class TPageScroller final : public QScrollArea {
-  Q_OBJECT
-
- public:
-  TPageScroller(QWidget* page, const QSize& designSize);
 };
 
 }  // namespace widgets

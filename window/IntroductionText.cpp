@@ -47,7 +47,7 @@ std::string IntroductionText() {
   for (const char* paragraph : Paragraphs) {
     const QString translated = QCoreApplication::translate("window::IntroductionText", paragraph);
     for (const QString& line : translated.split(u'\n')) {
-      text += line.toLatin1().toStdString();
+      text += line.toStdString();
       text += "\r\n";
     }
     text += "\r\n";  // the empty line after each paragraph

@@ -13,6 +13,7 @@
 #include "solver/SolutionCount.h"
 #include "widgets/Application.h"
 #include "widgets/Button.h"
+#include "window/PuzzleFile.h"
 
 namespace window {
 namespace {
@@ -207,13 +208,8 @@ void TPuzzlePage::BuiltInBtnClick() {
 }
 
 QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
-  const platform::TTextFileRead file = platform::ReadTextFile(path);
+  const TPuzzleFileRead file = ReadPuzzleFile(path);
   if (!file.Ok) return file.Problem;
-  const solver::TPuzzleCheck check = solver::CheckPuzzle(file.Text.toStdString());
-  if (!check.Usable) {
-    return tr("\"%1\" holds no usable puzzle: %2")
-        .arg(platform::ShownFileName(path), QString::fromStdString(check.Text));
-  }
   folder_ = QFileInfo(path).absolutePath();
   ReplaceMemoText(file.Text);
   RefreshCheck();

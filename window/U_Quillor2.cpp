@@ -462,16 +462,15 @@ void TForm1::FindDiceBtnClick() {
 
 void TForm1::ShowElapsedTime(const std::string& message, platform::TDateTime startTime) {
   const double seconds = (platform::Now() - startTime) * platform::SecondsPerDay;
-  // The English line is the platform's timing format; a translation brings its own words and
-  // writes the seconds as its language does.
+  const QString said = tr(message.c_str());
+  // Without a translation of the line itself it takes the platform's timing format; a
+  // translation brings its own words and writes the seconds as its language does.
   const QString pattern = tr(TimingPattern);
-  if (pattern == QLatin1String(TimingPattern)) {
-    Memo1->AddLine(platform::FormatTiming(message, seconds));
+  if (pattern == QString::fromUtf8(TimingPattern)) {
+    Memo1->AddLine(platform::FormatTiming(said.toStdString(), seconds));
     return;
   }
-  const QString line =
-      pattern.arg(tr(message.c_str()), widgets::UiLocale().toString(seconds, 'f', 1));
-  Memo1->AddLine(line.toLatin1().toStdString());
+  Memo1->AddLine(pattern.arg(said, widgets::UiLocale().toString(seconds, 'f', 1)).toStdString());
 }
 
 }  // namespace U_Quillor2

@@ -1,0 +1,43 @@
+#include "window/PuzzleFile.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "platform/TextFile.h"
+
+namespace window {
+namespace {
+
+// The translation context of this unit's own texts.
+class PuzzleFileTexts {
+  Q_DECLARE_TR_FUNCTIONS(window::PuzzleFile)
+};
+
+// The text read, checked for a puzzle; `shown` names where it came from.
+TPuzzleFileRead Checked(platform::TTextFileRead read, const QString& shown) {
+  if (!read.Ok) return {false, QString(), {}, read.Problem};
+  solver::TPuzzleCheck check = solver::CheckPuzzle(read.Text.toStdString());
+  if (!check.Usable) {
+    // The puzzle page's message, in the context that has always translated it.
+    return {false,
+            QString(),
+            {},
+            QCoreApplication::translate("window::TPuzzlePage", "\"%1\" holds no usable puzzle: %2")
+                .arg(shown, QString::fromStdString(check.Text))};
+  }
+  return {true, std::move(read.Text), std::move(check.Puzzle), QString()};
+}
+
+}  // namespace
+
+TPuzzleFileRead ReadPuzzleFile(const QString& path) {
+  return Checked(platform::ReadTextFile(path), platform::ShownFileName(path));
+}
+
+TPuzzleFileRead ReadPuzzleFromStandardInput() {
+  const QString shown = PuzzleFileTexts::tr("standard input");
+  return Checked(platform::ReadTextDescriptor(STDIN_FILENO, shown), shown);
+}
+
+}  // namespace window
