@@ -382,7 +382,7 @@ void TestAccessibility::shortcutLettersDifferInEveryLanguage() {
     QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->text()));
     letters << button->shortcut().toString();
   }
-  QCOMPARE(letters.size(), 8);
+  QCOMPARE(letters.size(), 11);
   letters
       << QKeySequence::mnemonic(form->findChild<QLabel*>("PuzzleWordsLabel")->text()).toString();
   QCOMPARE(letters.removeDuplicates(), 0);

@@ -26,6 +26,7 @@
 #include "widgets/Fonts.h"
 #include "window/IntroductionText.h"
 #include "window/PuzzlePage.h"
+#include "window/StepByStepPage.h"
 #include "window/U_Quillor2.h"
 
 using U_Quillor2::TForm1;
@@ -181,11 +182,13 @@ class TestTForm1 : public QObject {
     TForm1 form;
     QCOMPARE(form.windowTitle(), QString("Quillor Version 2.0"));
     QCOMPARE(form.size(), QSize(1234, 691));
-    QCOMPARE(form.PageControl1->count(), 3);
+    QCOMPARE(form.PageControl1->count(), 4);
     QCOMPARE(form.PageControl1->tabText(0), QString("  Introduction  "));
     QCOMPARE(form.PageControl1->tabText(1), QString("  The Solver"));
     QCOMPARE(form.PageControl1->tabText(2), QString("  Your Puzzle"));
+    QCOMPARE(form.PageControl1->tabText(3), QString("  Step by Step"));
     QCOMPARE(form.PageControl1->Page(2), form.TabSheet3);
+    QCOMPARE(form.PageControl1->Page(3), form.TabSheet4);
     QCOMPARE(form.PageControl1->Page(0), form.TabSheet1);
     QCOMPARE(form.PageControl1->CurrentPage(), form.TabSheet1);
     form.show();

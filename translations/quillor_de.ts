@@ -627,4 +627,47 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Würfel %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>window::TStepByStepPage</name>
+    <message>
+        <source>  Step by Step</source>
+        <translation>  Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hint</source>
+        <translation>Nächster &amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Show &amp;All</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Over</source>
+        <translation>&amp;Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Dice open to each letter</source>
+        <translation>Die Würfel, die jedem Buchstaben offenstehen</translation>
+    </message>
+    <message>
+        <source>on this die</source>
+        <translation>auf diesem Würfel</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>not on this die</source>
+        <translation>nicht auf diesem Würfel</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,7 @@
 #include "widgets/Translations.h"
 #include "window/IntroductionText.h"
 #include "window/PuzzlePage.h"
+#include "window/StepByStepPage.h"
 #include "window/SolverLines.h"
 #include "window/StepOutcome.h"
 
@@ -239,6 +240,9 @@ void TForm1::CreateControls() {
 
   TabSheet3 = new TPuzzlePage(this, Puzzle);
   PageControl1->AddScrollingPage(TabSheet3, TPuzzlePage::Caption(), QSize(PageWidth, PageHeight));
+  TabSheet4 = new TStepByStepPage(this, Puzzle);
+  PageControl1->AddScrollingPage(TabSheet4, TStepByStepPage::Caption(),
+                                 QSize(PageWidth, PageHeight));
 
   PageControl1->SetCurrentPage(TabSheet1);
 }
@@ -301,6 +305,7 @@ void TForm1::UsePuzzle(const solver::TPuzzle& puzzle) {
   for (widgets::TLabel* label : CleanedCountLabels())
     label->SetCaption(tr(CleanedCaption).toStdString());
   FormShow();
+  TabSheet4->SetPuzzle(Puzzle);
 }
 
 QString TForm1::OpenAtStart(const QString& path) {

@@ -23,11 +23,13 @@
 
 namespace window {
 class TPuzzlePage;
+class TStepByStepPage;
 }
 
 namespace U_Quillor2 {
 
 using window::TPuzzlePage;
+using window::TStepByStepPage;
 
 class TForm1 final : public widgets::TForm {
   Q_OBJECT
@@ -84,7 +86,8 @@ class TForm1 final : public widgets::TForm {
   QPushButton* PruneBtn = nullptr;
   widgets::TComboBox* ComboBox1 = nullptr;
   widgets::TMemo* Memo1 = nullptr;
-  TPuzzlePage* TabSheet3 = nullptr;  // page "  Your Puzzle"
+  TPuzzlePage* TabSheet3 = nullptr;      // page "  Your Puzzle"
+  TStepByStepPage* TabSheet4 = nullptr;  // page "  Step by Step"
 
  protected:
   void DoShow() override;
