@@ -19,9 +19,11 @@ constexpr int Unbounded = LetterCount * DieCount;
 // The nestings inside a trial tried in turn, shallowest first: a trial of depth 1 or 2, then
 // one as deep as it needs.
 constexpr std::array<int, 3> TrialNestings = {0, 1, Unbounded};
-// Rounds of the rules that the trials of a puzzle with several solutions may take in all: they
-// look for what every solution shares, and may give up without harm.
-constexpr std::int64_t StuckBudget = 200'000;
+// The work that the trials of a puzzle with several solutions may do in all, as words looked at
+// by the rounds of the rules (a round looks at every word): they look for what every solution
+// shares, and may give up without harm. About 0.1 s; the most that seeded puzzles of several
+// solutions took is a twentieth of it.
+constexpr std::int64_t StuckBudget = 2'000'000;
 // The sets of words that one look for words filling a die may try.
 constexpr int FillSearchNodes = 4096;
 
@@ -149,7 +151,7 @@ class TReasoner {
   const std::string& Name(std::size_t word) const { return *names_[word]; }
   TLetterMask Partners(int letter) const { return partners_[static_cast<std::size_t>(letter)]; }
 
-  void SetBudget(std::int64_t rounds) const { budget_ = rounds; }
+  void SetBudget(std::int64_t words) const { budget_ = words; }
   bool OutOfBudget() const { return budget_ <= 0; }
 
   // The first thing in `open` that no solution allows, in this order: a letter without a die, a
@@ -201,7 +203,7 @@ class TReasoner {
   // The rules below Expert applied until none makes progress or a contradiction shows.
   std::optional<TContradiction> Propagate(TOpen& open) const {
     for (;;) {
-      --budget_;
+      budget_ -= static_cast<std::int64_t>(words_.size()) + 1;
       if (auto contradiction = Check(open)) return contradiction;
       if (ApplyEasy(open) || ApplyMedium(open)) continue;
       if (!ApplyHard(open)) return std::nullopt;

@@ -46,7 +46,7 @@
 //
 // The explanation ends Solved when every letter is placed, NoSolution as soon as what is known
 // holds a contradiction, and Stuck when no rule concludes anything new (the puzzle has several
-// solutions; its trials then stop after 200,000 rounds of the rules in all).
+// solutions; its trials then stop after a bounded amount of work, about 0.1 s).
 //
 // Worked example, the built-in words (level Easy, 37 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
