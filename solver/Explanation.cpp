@@ -19,9 +19,11 @@ constexpr int Unbounded = LetterCount * DieCount;
 // The nestings inside a trial tried in turn, shallowest first: a trial of depth 1 or 2, then
 // one as deep as it needs.
 constexpr std::array<int, 3> TrialNestings = {0, 1, Unbounded};
-// Rounds of the rules that the trials of a puzzle with several solutions may take in all: they
-// look for what every solution shares, and may give up without harm.
-constexpr std::int64_t StuckBudget = 200'000;
+// The work that the trials of a puzzle with several solutions may do in all, as words looked at
+// by the rounds of the rules (a round looks at every word): they look for what every solution
+// shares, and may give up without harm. About 0.1 s; the most that seeded puzzles of several
+// solutions took is a twentieth of it.
+constexpr std::int64_t StuckBudget = 2'000'000;
 // The sets of words that one look for words filling a die may try.
 constexpr int FillSearchNodes = 4096;
 
@@ -30,6 +32,15 @@ using TOpen = std::array<TLetterMask, DieCount>;
 
 // The two dice of each group that the tied-dice rule looks at, as dice masks.
 constexpr std::array<unsigned, 6> DicePairs = {0b0011, 0b0101, 0b1001, 0b0110, 0b1010, 0b1100};
+
+// The number of bits set. The rules count bits all the time, and a build for any x86-64 has no
+// popcount instruction: std::popcount becomes a library call there.
+constexpr int Bits(TLetterMask m) {
+  m = m - ((m >> 1) & 0x55555555U);
+  m = (m & 0x33333333U) + ((m >> 2) & 0x33333333U);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24);
+}
+constexpr bool OneBit(TLetterMask m) { return m != 0 && (m & (m - 1)) == 0; }
 
 unsigned DieBit(int die) { return 1U << (die - 1); }
 int DieOfBit(unsigned bit) { return std::countr_zero(bit) + 1; }
@@ -84,26 +95,41 @@ struct TCandidate {
 
 // Every (letter, die) still open for a letter that is not placed: letters with fewer dice first,
 // then in alphabetical order, each letter's dice in order.
-std::vector<TCandidate> Candidates(const TOpen& open) {
-  std::vector<TCandidate> candidates;
-  const TLetterMask unplaced = Unplaced(open);
-  for (int size = 2; size <= DieCount; ++size) {
-    for (TLetterMask m = unplaced; m != 0; m &= m - 1) {
-      const int letter = std::countr_zero(m);
-      const unsigned dice = DiceOf(open, letter);
-      if (std::popcount(dice) != size) continue;
-      for (unsigned b = dice; b != 0; b &= b - 1) candidates.push_back({letter, DieOfBit(b)});
+class TCandidates {
+ public:
+  explicit TCandidates(const TOpen& open) {
+    const TLetterMask unplaced = Unplaced(open);
+    for (int size = 2; size <= DieCount; ++size) {
+      for (TLetterMask m = unplaced; m != 0; m &= m - 1) {
+        const int letter = std::countr_zero(m);
+        const unsigned dice = DiceOf(open, letter);
+        if (Bits(dice) != size) continue;
+        for (unsigned b = dice; b != 0; b &= b - 1) items_[count_++] = {letter, DieOfBit(b)};
+      }
     }
   }
-  return candidates;
-}
+  const TCandidate* begin() const { return items_.data(); }
+  const TCandidate* end() const { return items_.data() + count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<TCandidate, LetterCount * DieCount> items_{};
+  std::size_t count_ = 0;
+};
 
 struct TRefutation {
   TContradiction Contradiction;
   int Depth = 0;  // the nesting of the trials that the refutation needed inside
 };
 
-// The rules on a puzzle's words, without a record: what the trials run on.
+// Words that fill the free faces of a die (TReasoner::FillingWords).
+struct TFill {
+  std::array<std::size_t, FacesPerDie> Words{};
+  int Count = 0;
+  TLetterMask Letters = 0;  // the words' letters open to the die
+};
+
+// The rules on a puzzle's words, without a record: what the trials and the search run on.
 class TReasoner {
  public:
   explicit TReasoner(const TPuzzle& puzzle) : letters_(puzzle.Letters) {
@@ -117,6 +143,7 @@ class TReasoner {
       for (char c : word) partners_[static_cast<std::size_t>(LetterIndex(c))] |= mask;
     }
     for (int n = 0; n < LetterCount; ++n) partners_[static_cast<std::size_t>(n)] &= ~BitOf(n);
+    needs_.reserve(words_.size());
   }
 
   TLetterMask Letters() const { return letters_; }
@@ -124,7 +151,7 @@ class TReasoner {
   const std::string& Name(std::size_t word) const { return *names_[word]; }
   TLetterMask Partners(int letter) const { return partners_[static_cast<std::size_t>(letter)]; }
 
-  void SetBudget(std::int64_t rounds) const { budget_ = rounds; }
+  void SetBudget(std::int64_t words) const { budget_ = words; }
   bool OutOfBudget() const { return budget_ <= 0; }
 
   // The first thing in `open` that no solution allows, in this order: a letter without a die, a
@@ -139,12 +166,12 @@ class TReasoner {
     }
     const TOpen placed = Placed(open);
     for (int d = 1; d <= DieCount; ++d) {
-      if (std::popcount(placed[static_cast<std::size_t>(d - 1)]) > FacesPerDie) {
+      if (Bits(placed[static_cast<std::size_t>(d - 1)]) > FacesPerDie) {
         return TContradiction{.Kind = TKind::DieOverfull, .Die = d};
       }
     }
     for (int d = 1; d <= DieCount; ++d) {
-      if (std::popcount(open[static_cast<std::size_t>(d - 1)]) < FacesPerDie) {
+      if (Bits(open[static_cast<std::size_t>(d - 1)]) < FacesPerDie) {
         return TContradiction{.Kind = TKind::DieShort, .Die = d};
       }
     }
@@ -154,7 +181,8 @@ class TReasoner {
         if ((words_[w] & open[die]) == 0) {
           return TContradiction{.Kind = TKind::WordWithoutDie, .Die = d, .Word = Name(w)};
         }
-        if (std::popcount(words_[w] & placed[die]) > 1) {
+        const TLetterMask on = words_[w] & placed[die];
+        if (on != 0 && !OneBit(on)) {
           return TContradiction{.Kind = TKind::WordOnOneDie, .Die = d, .Word = Name(w)};
         }
       }
@@ -162,9 +190,9 @@ class TReasoner {
     const TLetterMask unplaced = Unplaced(open);
     for (unsigned pair : DicePairs) {
       const TLetterMask confined = OnDice(open, pair) & ~OnDice(open, AllDice & ~pair) & unplaced;
-      const int free = PairFaces - std::popcount(OnDice(placed, pair));
+      const int free = PairFaces - Bits(OnDice(placed, pair));
       // Without a free face the pair's full dice say the same, letter by letter.
-      if (free > 0 && std::popcount(confined) > free) {
+      if (free > 0 && Bits(confined) > free) {
         return TContradiction{
             .Kind = TKind::DiceOverfull, .Letters = confined, .Dice = pair, .FreeFaces = free};
       }
@@ -175,7 +203,7 @@ class TReasoner {
   // The rules below Expert applied until none makes progress or a contradiction shows.
   std::optional<TContradiction> Propagate(TOpen& open) const {
     for (;;) {
-      --budget_;
+      budget_ -= static_cast<std::int64_t>(words_.size()) + 1;
       if (auto contradiction = Check(open)) return contradiction;
       if (ApplyEasy(open) || ApplyMedium(open)) continue;
       if (!ApplyHard(open)) return std::nullopt;
@@ -189,12 +217,12 @@ class TReasoner {
     for (;;) {
       if (auto contradiction = Propagate(open)) return TRefutation{*contradiction, used};
       if (nesting == 0 || OutOfBudget()) return std::nullopt;
-      const std::vector<TCandidate> candidates = Candidates(open);
+      const TCandidates candidates(open);
+      if (candidates.empty()) return std::nullopt;  // a solution
       std::optional<TCandidate> refuted;
       if (nesting >= Unbounded) {
         // Without a bound any supposition settles: refuted, or a solution lies beyond it.
-        if (candidates.empty()) return std::nullopt;
-        const TCandidate c = candidates.front();
+        const TCandidate c = *candidates.begin();
         const auto inner = Refute(Supposing(open, c), nesting);
         if (!inner) return std::nullopt;
         refuted = c;
@@ -214,14 +242,20 @@ class TReasoner {
     }
   }
 
-  // A solution within `open`, found by search; none when there is none.
-  std::optional<TOpen> Solve(TOpen open) const {
+  // A solution within `open`, found by search; none when there is none. Gives up, setting
+  // `gaveUp`, when the budget runs out.
+  std::optional<TOpen> Solve(TOpen open, bool& gaveUp) const {
     for (;;) {
       if (Propagate(open)) return std::nullopt;
-      const std::vector<TCandidate> candidates = Candidates(open);
+      if (OutOfBudget()) {
+        gaveUp = true;
+        return std::nullopt;
+      }
+      const TCandidates candidates(open);
       if (candidates.empty()) return open;
-      const TCandidate c = candidates.front();
-      if (auto solution = Solve(Supposing(open, c))) return solution;
+      const TCandidate c = *candidates.begin();
+      if (auto solution = Solve(Supposing(open, c), gaveUp)) return solution;
+      if (gaveUp) return std::nullopt;
       Exclude(open, c.Letter, c.Die);
     }
   }
@@ -229,6 +263,87 @@ class TReasoner {
   static TOpen Supposing(TOpen open, const TCandidate& c) {
     Place(open, c.Letter, c.Die);
     return open;
+  }
+
+  // Calls act(tied, dice, others) for each set `tied` of two or three letters of `unplaced` (the
+  // unplaced letters of `word`) whose dice together are exactly as many: `others` are the
+  // word's other letters that those dice are open to, and cannot take. Stops when act returns
+  // true.
+  template <typename TAct>
+  static void ForEachTie(const TOpen& open, TLetterMask word, TLetterMask unplaced, TAct act) {
+    std::array<int, LettersPerWord> letters{};
+    std::size_t count = 0;
+    for (TLetterMask m = unplaced; m != 0; m &= m - 1) letters[count++] = std::countr_zero(m);
+    // Of fewer than four unplaced letters, tied ones leave nothing that the partners of the
+    // placed ones and the only place in the word do not.
+    if (count < LettersPerWord) return;
+    for (unsigned subset = 1; subset < (1U << count); ++subset) {
+      const int size = Bits(subset);
+      if (size < 2 || size >= static_cast<int>(count)) continue;
+      unsigned dice = 0;
+      TLetterMask tied = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (subset >> i & 1U) {
+          dice |= DiceOf(open, letters[i]);
+          tied |= BitOf(letters[i]);
+        }
+      }
+      if (Bits(dice) != size) continue;
+      const TLetterMask others = word & ~tied & OnDice(open, dice);
+      if (others != 0 && act(tied, dice, others)) return;
+    }
+  }
+
+  // The unplaced letters confined to the two dice `pair`, when they are as many as its free
+  // faces.
+  static TLetterMask Confined(const TOpen& open, unsigned pair) {
+    const TLetterMask confined =
+        OnDice(open, pair) & ~OnDice(open, AllDice & ~pair) & Unplaced(open);
+    const int free = PairFaces - Bits(OnDice(Placed(open), pair));
+    return Bits(confined) == free ? confined : 0;
+  }
+  // The unplaced letters that `pair` cannot take because the letters confined to it fill it.
+  static TLetterMask Straddling(const TOpen& open, unsigned pair) {
+    const TLetterMask confined = Confined(open, pair);
+    if (confined == 0) return 0;
+    return OnDice(open, pair) & Unplaced(open) & ~confined;
+  }
+
+  // Words that fill the free faces of die `die` (0-based): as many as its free faces, none with a
+  // letter placed on it, no two with a letter open to it in common, so that their letters open
+  // to it leave out some other letter open to it. The first such set that a bounded search
+  // finds, words with fewer letters open to the die first; none when it finds none.
+  std::optional<TFill> FillingWords(const TOpen& open, std::size_t die) const {
+    const TLetterMask placed = Placed(open)[die];
+    const int free = FacesPerDie - Bits(placed);
+    const TLetterMask unplaced = open[die] & ~placed;
+    if (free < 1 || Bits(unplaced) <= free) return std::nullopt;
+    // Each word's letters open to the die, by their number: after the only place in a word,
+    // every word without a letter on the die has two to four of them.
+    needs_.clear();
+    for (int size = 2; size <= LettersPerWord; ++size) {
+      for (std::size_t w = 0; w < words_.size(); ++w) {
+        const TLetterMask letters = words_[w] & open[die];
+        if ((words_[w] & placed) == 0 && Bits(letters) == size) needs_.push_back({letters, w});
+      }
+    }
+    TFill fill;
+    int nodes = FillSearchNodes;
+    const auto search = [&](auto& self, std::size_t from, TLetterMask used) -> bool {
+      if (fill.Count == free) return used != unplaced;
+      for (std::size_t i = from; i < needs_.size() && --nodes > 0; ++i) {
+        if ((needs_[i].first & used) != 0) continue;
+        fill.Words[static_cast<std::size_t>(fill.Count++)] = needs_[i].second;
+        if (self(self, i + 1, used | needs_[i].first)) return true;
+        --fill.Count;
+      }
+      return false;
+    };
+    if (!search(search, 0, 0)) return std::nullopt;
+    for (int i = 0; i < fill.Count; ++i) {
+      fill.Letters |= words_[fill.Words[static_cast<std::size_t>(i)]] & open[die];
+    }
+    return fill;
   }
 
  private:
@@ -242,7 +357,7 @@ class TReasoner {
         forbidden |= partners_[static_cast<std::size_t>(std::countr_zero(m))];
       }
       TLetterMask keep = open[d] & ~forbidden;
-      if (std::popcount(placed[d]) == FacesPerDie) keep &= placed[d];
+      if (Bits(placed[d]) == FacesPerDie) keep &= placed[d];
       changed |= keep != open[d];
       open[d] = keep;
     }
@@ -256,7 +371,7 @@ class TReasoner {
     for (TLetterMask word : words_) {
       for (std::size_t d = 0; d < DieCount; ++d) {
         const TLetterMask only = word & open[d];
-        if (std::popcount(only) != 1) continue;
+        if (!OneBit(only)) continue;
         for (std::size_t e = 0; e < DieCount; ++e) {
           if (e != d && (open[e] & only) != 0) {
             open[e] &= ~only;
@@ -266,7 +381,7 @@ class TReasoner {
       }
     }
     for (std::size_t d = 0; d < DieCount; ++d) {
-      if (std::popcount(open[d]) != FacesPerDie) continue;
+      if (Bits(open[d]) != FacesPerDie) continue;
       for (std::size_t e = 0; e < DieCount; ++e) {
         if (e != d && (open[e] & open[d]) != 0) {
           open[e] &= ~open[d];
@@ -277,20 +392,19 @@ class TReasoner {
     return changed;
   }
 
-  // Tied letters of a word, and letters confined to two dice that fill their free faces.
+  // Tied letters of a word; letters confined to two dice that fill their free faces; words that
+  // fill a die's free faces.
   bool ApplyHard(TOpen& open) const {
     bool changed = false;
     for (TLetterMask word : words_) {
-      const TLetterMask unplaced = word & Unplaced(open);
-      ForEachTie(open, word, unplaced, [&](TLetterMask, unsigned dice, TLetterMask others) {
-        for (std::size_t d = 0; d < DieCount; ++d) {
-          if ((dice >> d & 1U) && (open[d] & others) != 0) {
-            open[d] &= ~others;
-            changed = true;
-          }
-        }
-        return false;
-      });
+      ForEachTie(open, word, word & Unplaced(open),
+                 [&](TLetterMask, unsigned dice, TLetterMask others) {
+                   for (std::size_t d = 0; d < DieCount; ++d) {
+                     if (dice >> d & 1U) open[d] &= ~others;
+                   }
+                   changed = true;
+                   return false;
+                 });
     }
     for (unsigned pair : DicePairs) {
       const TLetterMask straddling = Straddling(open, pair);
@@ -309,96 +423,11 @@ class TReasoner {
     return changed;
   }
 
- public:
-  // Calls act(tied, dice, others) for each set `tied` of two or three letters of `unplaced` (the
-  // unplaced letters of `word`) whose dice together are exactly as many: `others` are the
-  // word's other letters, which those dice cannot take. Stops when act returns true.
-  template <typename TAct>
-  static bool ForEachTie(const TOpen& open, TLetterMask word, TLetterMask unplaced, TAct act) {
-    std::array<int, LettersPerWord> letters{};
-    int count = 0;
-    for (TLetterMask m = unplaced; m != 0; m &= m - 1) letters[count++] = std::countr_zero(m);
-    if (count < 3) return false;  // two tied letters leave nothing the partners do not
-    for (unsigned subset = 1; subset < (1U << count); ++subset) {
-      const int size = std::popcount(subset);
-      if (size < 2 || size >= count) continue;
-      unsigned dice = 0;
-      TLetterMask tied = 0;
-      for (int i = 0; i < count; ++i) {
-        if (subset >> i & 1U) {
-          dice |= DiceOf(open, letters[static_cast<std::size_t>(i)]);
-          tied |= BitOf(letters[static_cast<std::size_t>(i)]);
-        }
-      }
-      if (std::popcount(dice) != size) continue;
-      const TLetterMask others = word & ~tied & OnDice(open, dice);
-      if (others != 0 && act(tied, dice, others)) return true;
-    }
-    return false;
-  }
-
-  // The unplaced letters confined to the two dice `pair`, when they are as many as its free
-  // faces.
-  static TLetterMask Confined(const TOpen& open, unsigned pair) {
-    const TLetterMask confined =
-        OnDice(open, pair) & ~OnDice(open, AllDice & ~pair) & Unplaced(open);
-    const int free = PairFaces - std::popcount(OnDice(Placed(open), pair));
-    return std::popcount(confined) == free ? confined : 0;
-  }
-  // The unplaced letters that `pair` cannot take because the letters confined to it fill it.
-  static TLetterMask Straddling(const TOpen& open, unsigned pair) {
-    const TLetterMask confined = Confined(open, pair);
-    if (confined == 0) return 0;
-    return OnDice(open, pair) & Unplaced(open) & ~confined;
-  }
-
-  // Words that fill the free faces of die `die` (0-based): as many as its free faces, none with a
-  // letter placed on it, no two with a letter open to it in common, so that their letters open
-  // to it leave out some other letter open to it. The first such set that a bounded search
-  // finds, words with fewer letters open to the die first; none when it finds none.
-  struct TFill {
-    std::vector<std::size_t> Words;
-    TLetterMask Letters = 0;  // the words' letters open to the die
-  };
-  std::optional<TFill> FillingWords(const TOpen& open, std::size_t die) const {
-    const TLetterMask placed = Placed(open)[die];
-    const int free = FacesPerDie - std::popcount(placed);
-    const TLetterMask unplaced = open[die] & ~placed;
-    if (free < 1 || std::popcount(unplaced) <= free) return std::nullopt;
-    // Each word's letters open to the die, one entry for words alike there.
-    std::vector<std::pair<TLetterMask, std::size_t>> needs;
-    for (std::size_t w = 0; w < words_.size(); ++w) {
-      if ((words_[w] & placed) != 0) continue;
-      const TLetterMask letters = words_[w] & open[die];
-      if (std::none_of(needs.begin(), needs.end(),
-                       [&](const auto& n) { return n.first == letters; }))
-        needs.push_back({letters, w});
-    }
-    std::stable_sort(needs.begin(), needs.end(), [](const auto& a, const auto& b) {
-      return std::popcount(a.first) < std::popcount(b.first);
-    });
-    TFill fill;
-    int nodes = FillSearchNodes;
-    const auto search = [&](auto& self, std::size_t from, TLetterMask used) -> bool {
-      if (static_cast<int>(fill.Words.size()) == free) return used != unplaced;
-      for (std::size_t i = from; i < needs.size() && --nodes > 0; ++i) {
-        if ((needs[i].first & used) != 0) continue;
-        fill.Words.push_back(needs[i].second);
-        if (self(self, i + 1, used | needs[i].first)) return true;
-        fill.Words.pop_back();
-      }
-      return false;
-    };
-    if (!search(search, 0, 0)) return std::nullopt;
-    for (std::size_t w : fill.Words) fill.Letters |= words_[w] & open[die];
-    return fill;
-  }
-
- private:
   TLetterMask letters_;
   std::vector<TLetterMask> words_;
   std::vector<const std::string*> names_;
   std::array<TLetterMask, LetterCount> partners_{};
+  mutable std::vector<std::pair<TLetterMask, std::size_t>> needs_;  // FillingWords' scratch
   mutable std::int64_t budget_ = std::numeric_limits<std::int64_t>::max();
 };
 
@@ -415,13 +444,7 @@ class TExplainer {
     for (int d = 1; d <= DieCount; ++d) {
       named.Claims.push_back({start[static_cast<std::size_t>(d - 1)], d, true});
     }
-    if (solutions_ == 1) {
-      TOpen after = open_;
-      for (const TClaim& claim : named.Claims) Place(after, LetterIndex(claim.Letter), claim.Die);
-      solution_ = reasoner_.Solve(after);
-    } else if (solutions_ > 1) {
-      reasoner_.SetBudget(StuckBudget);
-    }
+    if (solutions_ > 1) reasoner_.SetBudget(StuckBudget);
     TExplanation explanation;
     explanation.Solutions = solutions_;
     for (std::optional<TStep> step = std::move(named); step; step = NextStep()) {
@@ -447,13 +470,15 @@ class TExplainer {
   }
 
  private:
-  // The first rule, in order of level, that makes progress.
+  // The first rule, in order of level, that makes progress. Within a level, the rule that
+  // sees more at once goes first: a full die before the partners of its last letter, a die's
+  // count before the only place in each word that it also settles.
   std::optional<TStep> NextStep() {
+    if (auto step = FullDieStep()) return step;
     if (auto step = PartnersStep()) return step;
     if (auto step = LastDieStep()) return step;
-    if (auto step = FullDieStep()) return step;
-    if (auto step = OnlyPlaceInWordStep()) return step;
     if (auto step = CountOnDieStep()) return step;
+    if (auto step = OnlyPlaceInWordStep()) return step;
     if (auto step = TiedLettersStep()) return step;
     if (auto step = TiedDiceStep()) return step;
     if (auto step = WordsFillDieStep()) return step;
@@ -491,6 +516,7 @@ class TExplainer {
     }
   }
 
+  // The letters put on a die, in the order of their claims, each once.
   std::optional<TStep> PartnersStep() {
     while (partnered_ < toPartner_.size()) {
       const TCandidate placed = toPartner_[partnered_++];
@@ -509,7 +535,7 @@ class TExplainer {
     for (TLetterMask m = reasoner_.Letters() & ~announced_; m != 0; m &= m - 1) {
       const int letter = std::countr_zero(m);
       const unsigned dice = DiceOf(open_, letter);
-      if (std::popcount(dice) != 1) continue;
+      if (!OneBit(dice)) continue;
       return TStep{.Claims = {{LetterOf(letter), DieOfBit(dice), true}},
                    .Rule = TRule::LastDie,
                    .Letters = BitOf(letter),
@@ -521,7 +547,7 @@ class TExplainer {
   std::optional<TStep> FullDieStep() const {
     for (int d = 1; d <= DieCount; ++d) {
       const auto die = static_cast<std::size_t>(d - 1);
-      if (std::popcount(announcedOn_[die]) != FacesPerDie) continue;
+      if (Bits(announcedOn_[die]) != FacesPerDie) continue;
       const TLetterMask off = open_[die] & ~announcedOn_[die];
       if (off == 0) continue;
       TStep step{.Rule = TRule::FullDie, .Dice = DieBit(d)};
@@ -536,7 +562,7 @@ class TExplainer {
     for (std::size_t w = 0; w < words.size(); ++w) {
       for (int d = 1; d <= DieCount; ++d) {
         const TLetterMask only = words[w] & open_[static_cast<std::size_t>(d - 1)];
-        if (std::popcount(only) != 1 || (only & announced_) != 0) continue;
+        if (!OneBit(only) || (only & announced_) != 0) continue;
         return TStep{.Claims = {{LetterOf(std::countr_zero(only)), d, true}},
                      .Rule = TRule::OnlyPlaceInWord,
                      .Word = reasoner_.Name(w),
@@ -551,7 +577,7 @@ class TExplainer {
     for (int d = 1; d <= DieCount; ++d) {
       const TLetterMask open = open_[static_cast<std::size_t>(d - 1)];
       const TLetterMask taken = open & ~announced_;
-      if (std::popcount(open) != FacesPerDie || taken == 0) continue;
+      if (Bits(open) != FacesPerDie || taken == 0) continue;
       TStep step{.Rule = TRule::CountOnDie, .Letters = taken, .Dice = DieBit(d)};
       for (TLetterMask m = taken; m != 0; m &= m - 1) {
         step.Claims.push_back({LetterOf(std::countr_zero(m)), d, true});
@@ -598,26 +624,37 @@ class TExplainer {
       const auto fill = reasoner_.FillingWords(open_, die);
       if (!fill) continue;
       TStep step{.Rule = TRule::WordsFillDie, .Letters = fill->Letters, .Dice = DieBit(d)};
-      for (std::size_t w : fill->Words) step.Words.push_back(reasoner_.Name(w));
+      for (int i = 0; i < fill->Count; ++i) {
+        step.Words.push_back(reasoner_.Name(fill->Words[static_cast<std::size_t>(i)]));
+      }
       AddOff(step.Claims, open_[die] & ~Placed(open_)[die] & ~fill->Letters, d);
       return step;
     }
     return std::nullopt;
   }
 
-  // Whether supposing `c` can be refuted at all: for one solution, exactly when the solution
-  // does not have it; for none, always; for several, when a search finds no solution with it.
-  bool Refutable(const TCandidate& c) const {
+  // Whether supposing `c` can be refuted at all, that is, whether no solution has it. Every claim
+  // holds in every solution, so the solutions within what is known stay the puzzle's own, and
+  // each one found shows all its letters' dice possible for good.
+  bool Refutable(const TCandidate& c) {
     if (solutions_ == 0) return true;
-    if (solution_)
-      return (solution_->at(static_cast<std::size_t>(c.Die - 1)) >> c.Letter & 1U) == 0;
-    return reasoner_.Refute(TReasoner::Supposing(open_, c), Unbounded).has_value();
+    auto& possible = possible_[static_cast<std::size_t>(c.Letter)];
+    if ((possible & DieBit(c.Die)) != 0) return false;
+    if (solutions_ == 1 && solutionFound_) return true;
+    bool gaveUp = false;
+    const auto solution = reasoner_.Solve(TReasoner::Supposing(open_, c), gaveUp);
+    if (!solution) return !gaveUp;
+    for (int letter = 0; letter < LetterCount; ++letter) {
+      possible_[static_cast<std::size_t>(letter)] |= DiceOf(*solution, letter);
+    }
+    solutionFound_ = true;
+    return false;
   }
 
-  std::optional<TStep> TrialStep() const {
+  std::optional<TStep> TrialStep() {
     if (reasoner_.OutOfBudget()) return std::nullopt;
     std::vector<TCandidate> candidates;
-    for (const TCandidate& c : Candidates(open_)) {
+    for (const TCandidate& c : TCandidates(open_)) {
       if (Refutable(c)) candidates.push_back(c);
     }
     // The shallowest trial first; beyond the tried depths, the first refutable supposition with
@@ -638,7 +675,9 @@ class TExplainer {
 
   TReasoner reasoner_;
   std::uint64_t solutions_;
-  std::optional<TOpen> solution_;  // the one solution, with the dice named
+  // Per letter, the dice that some solution found so far gives it.
+  std::array<unsigned, LetterCount> possible_{};
+  bool solutionFound_ = false;
   TOpen open_{};
   TLetterMask announced_ = 0;  // letters a claim has put on a die
   TOpen announcedOn_{};

@@ -7,7 +7,64 @@
 // Every word has one letter on each die and every die six letters: the rules below use nothing
 // else.
 //
-// The rules, in the order the explanation tries them (RULES is filled in below).
+// A letter is placed when a claim has put it on a die; a die's free faces are six less its
+// placed letters. Each step is one rule applied once, with all it concludes; the rules are
+// tried in this order, and the first that concludes something new makes the step:
+//
+//   Step 1       The dice are named: the first word in the order of promise (StartingWordOrder)
+//                puts its letters on dice 1 to 4. Which die is which does not matter otherwise.
+//   Easy
+//   full die     A die with six letters placed takes no other letter.
+//   partners     A placed letter keeps the letters it shares a word with off its die; one step
+//                for each placed letter, in the order they were placed.
+//   last die     A letter with one die left goes there.
+//   Medium
+//   count on a die
+//                A die with k free faces and exactly k letters not placed still open to it takes
+//                them all.
+//   only place in a word
+//                The one letter of a word that can still go on a die goes there.
+//   Hard
+//   tied letters Two or three letters of a word that together can only go on as many dice keep
+//                the word's other letters off those dice.
+//   tied dice    Letters that can only go on two dice, as many as those dice have free faces,
+//                fill them: no other letter goes on them. (For one die this is the full die,
+//                for three the count on the fourth.)
+//   words fill a die
+//                k words without a letter on a die that has k free faces, no two of them sharing
+//                a letter that can go on it, take one face each: no other letter goes on it.
+//   Expert
+//   trial        Supposing a letter on a die leads, by the rules above, to a contradiction: the
+//                letter is not on that die. A trial may suppose again inside it, as deep as it
+//                needs (its depth); the shallowest trial found goes first, and the suppositions
+//                stay in the reason, never in the claims. Only suppositions that no solution
+//                has are tried: the one solution tells which, or for several solutions a search.
+//
+// A contradiction: a letter without a die; a die with more than six letters placed, or fewer
+// than six open to it; a word with no letter for a die, or two placed on one; letters that can
+// only go on two dice, more of them than those dice have free faces.
+//
+// The explanation ends Solved when every letter is placed, NoSolution as soon as what is known
+// holds a contradiction, and Stuck when no rule concludes anything new (the puzzle has several
+// solutions; its trials then stop after a bounded amount of work, about 0.1 s).
+//
+// Worked example, the built-in words (level Easy, 37 steps):
+//   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
+//   2. B not on die 1, D not on die 1, K not on die 1, M not on die 1, O not on die 1,
+//      P not on die 1, R not on die 1, S not on die 1, U not on die 1: partners of T on die 1
+//   3. B not on die 2, G not on die 2, ...: partners of I on die 2
+//   ...
+//   6. B on die 3: the only die left for B       (T, I and E of BITE keep it off dice 1, 2, 4)
+//   7. R not on die 3: partners of B on die 3
+//   ...
+//   27. J not on die 3, Q not on die 3: die 3 is full         (B, G, K, L, O and U are on it)
+//   ...
+//   Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY
+// and from FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO (level Expert):
+//   10. K on die 3: the only letter of YHKR that can go on die 3
+//   11. C not on die 3, D not on die 3, N not on die 3: die 3 has 3 free faces, one for each of
+//       MEAU, JQOP and TGWI, which have no letter for it in common
+//   12. G not on die 3: if G were on die 3, no letter of UNTO could go on die 3
 
 #include <array>
 #include <cstdint>

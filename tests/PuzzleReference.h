@@ -68,6 +68,50 @@ inline std::uint64_t PlainCountSolutions(const std::vector<std::string>& words) 
   return PlainCount(words).Count();
 }
 
+// Counts the solutions with the dice told apart (die 1 to 4), each letter on one of the dice
+// its entry of `dice` allows (bit d - 1 for die d, by letter index), up to `limit`: the letters
+// in alphabetical order each go onto an allowed die that has a free face and holds no letter
+// sharing a word with it.
+inline std::uint64_t PlainCountWithin(const std::vector<std::string>& words,
+                                      const std::array<unsigned, 26>& dice, std::uint64_t limit) {
+  std::array<std::uint32_t, 26> conflicts{};
+  std::vector<int> letters;
+  std::uint32_t used = 0;
+  for (const std::string& word : words) {
+    for (char a : word) {
+      used |= std::uint32_t{1} << (a - 'A');
+      for (char b : word) {
+        if (a != b) conflicts[static_cast<std::size_t>(a - 'A')] |= std::uint32_t{1} << (b - 'A');
+      }
+    }
+  }
+  for (int n = 0; n < 26; ++n) {
+    if (used >> n & 1) letters.push_back(n);
+  }
+  std::array<std::uint32_t, 4> onDie{};
+  std::array<int, 4> sizes{};
+  std::uint64_t count = 0;
+  const auto place = [&](auto& self, std::size_t k) -> void {
+    if (count >= limit) return;
+    if (k == letters.size()) {
+      ++count;
+      return;
+    }
+    const auto letter = static_cast<std::size_t>(letters[k]);
+    for (std::size_t d = 0; d < 4; ++d) {
+      if ((dice[letter] >> d & 1) == 0 || sizes[d] == 6 || (onDie[d] & conflicts[letter]) != 0)
+        continue;
+      onDie[d] |= std::uint32_t{1} << letter;
+      ++sizes[d];
+      self(self, k + 1);
+      onDie[d] &= ~(std::uint32_t{1} << letter);
+      --sizes[d];
+    }
+  };
+  place(place, 0);
+  return count;
+}
+
 // A legal puzzle from `seed`: 24 of the 26 letters dealt onto four dice, then `extra` random
 // throws of those dice as words beyond six words that use every letter (so it has at least one
 // solution); with `spoilers`, that many more words of four letters drawn from anywhere among

@@ -1,0 +1,233 @@
+// The explanation on plain values: each puzzle's outcome and level, every claim held against a
+// plain count, and what is known after each step.
+
+#include <QTest>
+
+#include "solver/Explanation.h"
+#include "solver/Relations.h"
+#include "solver/SolutionCount.h"
+#include "tests/PuzzleReference.h"
+
+using namespace solver;
+using TOutcome = TExplanation::TOutcome;
+
+Q_DECLARE_METATYPE(TOutcome)
+Q_DECLARE_METATYPE(TRule)
+
+namespace {
+
+// Found among seeded random puzzles, each the shortest of its kind there.
+const char* const MediumWords = "CEDK MAGT SHOM ZTFA YJWD LKPY ORXP IMVZ REQI KHMJ IQAG NJLZ";
+const char* const HardWords = "ZMJP DENZ HSIE HXNM RIHC VRPQ WQEZ ANFV BORU ABTF AKQO XLSA";
+const char* const ExpertWords = "FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO";
+// The most trials (nine) of the one-solution puzzles found.
+const char* const MostTrialsWords = "AYUZ DEWQ RLTV XKUG YUTP HZMI HGEF TROL QJRB MQXJ FWTV PHCM";
+const char* const DisjointWords = "ABCD EFGH IJKL MNOP QRST UVWX";
+// 768 solutions, and a letter that a trial with another trial inside keeps off a die.
+const char* const StuckDeepWords = "YNJP CRIL WMBU TASX QDHV GEKO ORYX VKWU NWKD PION";
+const char* const NoSolutionWords = "ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL";
+
+TPuzzle PuzzleOf(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += word + ' ';
+  return CheckPuzzle(text).Puzzle;
+}
+
+// A seeded puzzle with one solution and no word to spare: thirty throws beyond six words that
+// use every letter, then each word in turn left out while exactly one solution stays.
+TPuzzle MinimalPuzzle(unsigned seed) {
+  std::vector<std::string> words = reference::RandomPuzzle(seed, 30);
+  for (std::size_t i = 0; i < words.size();) {
+    std::vector<std::string> fewer = words;
+    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+    const TPuzzle puzzle = PuzzleOf(fewer);
+    if (IsUsable(puzzle) && CountSolutions(puzzle) == 1) {
+      words = fewer;
+    } else {
+      ++i;
+    }
+  }
+  return PuzzleOf(words);
+}
+
+QByteArray ClaimText(std::size_t step, const TClaim& claim) {
+  return QByteArray::number(qulonglong{step + 1}) + ". " + claim.Letter + (claim.On ? "" : " not") +
+         " on die " + QByteArray::number(claim.Die);
+}
+
+}  // namespace
+
+class TestExplanation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void levels_data() {
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<TOutcome>("outcome");
+    QTest::addColumn<int>("level");   // -1 for none
+    QTest::addColumn<TRule>("rule");  // a rule of the level that the explanation uses
+    QTest::addColumn<int>("depth");   // the deepest trial
+    QTest::addColumn<quint64>("solutions");
+    const QByteArray builtIn = QByteArray::fromStdString(PuzzleText(BuiltInPuzzle()));
+    QTest::addRow("built-in words: easy")
+        << builtIn << TOutcome::Solved << int(TLevel::Easy) << TRule::FullDie << 0 << quint64{1};
+    QTest::addRow("medium: the only place in a word")
+        << QByteArray(MediumWords) << TOutcome::Solved << int(TLevel::Medium)
+        << TRule::OnlyPlaceInWord << 0 << quint64{1};
+    QTest::addRow("hard: words that fill a die")
+        << QByteArray(HardWords) << TOutcome::Solved << int(TLevel::Hard) << TRule::WordsFillDie
+        << 0 << quint64{1};
+    QTest::addRow("expert: trials") << QByteArray(ExpertWords) << TOutcome::Solved
+                                    << int(TLevel::Expert) << TRule::Trial << 1 << quint64{1};
+    QTest::addRow("expert: the most trials")
+        << QByteArray(MostTrialsWords) << TOutcome::Solved << int(TLevel::Expert) << TRule::Trial
+        << 1 << quint64{1};
+    QTest::addRow("six disjoint words: stuck after naming the dice")
+        << QByteArray(DisjointWords) << TOutcome::Stuck << -1 << TRule::NamedDice << 0
+        << quint64{7'962'624};
+    QTest::addRow("several solutions: stuck after a trial two deep")
+        << QByteArray(StuckDeepWords) << TOutcome::Stuck << -1 << TRule::Trial << 2 << quint64{768};
+    QTest::addRow("no solution") << QByteArray(NoSolutionWords) << TOutcome::NoSolution << -1
+                                 << TRule::Partners << 0 << quint64{0};
+  }
+  void levels() {
+    QFETCH(QByteArray, words);
+    QFETCH(TOutcome, outcome);
+    QFETCH(int, level);
+    QFETCH(TRule, rule);
+    QFETCH(int, depth);
+    QFETCH(quint64, solutions);
+    const TPuzzle puzzle = CheckPuzzle(words.toStdString()).Puzzle;
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Outcome, outcome);
+    QCOMPARE(explanation.Level ? int(*explanation.Level) : -1, level);
+    QCOMPARE(explanation.Solutions, solutions);
+    QCOMPARE(explanation.Contradiction.has_value(), outcome == TOutcome::NoSolution);
+    QVERIFY(std::any_of(explanation.Steps.begin(), explanation.Steps.end(),
+                        [&](const TStep& step) { return step.Rule == rule; }));
+    int deepest = 0;
+    for (const TStep& step : explanation.Steps) deepest = std::max(deepest, step.Depth);
+    QCOMPARE(deepest, depth);
+  }
+
+  // Random puzzles of every outcome, a few hundred words among them. Every claim after the
+  // naming of the dice holds: with the dice named so and the claims before it, no solution has
+  // its opposite. Every claim narrows what is known, and the last line agrees with the count.
+  void soundOnRandomPuzzles_data() {
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("extra");  // throws beyond the six words; 0 for a minimal puzzle
+    QTest::addColumn<int>("spoilers");
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+      QTest::addRow("one solution, no word to spare, seed %u", seed) << seed << 0 << 0;
+    }
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      QTest::addRow("18 words, seed %u", seed) << seed << 12 << 0;
+      QTest::addRow("12 words, seed %u", seed) << seed << 6 << 0;
+      QTest::addRow("15 words, one drawn anywhere, seed %u", seed) << seed << 8 << 1;
+    }
+    QTest::addRow("200 words") << 1U << 194 << 0;
+    QTest::addRow("200 words, one drawn anywhere") << 2U << 193 << 1;
+  }
+  void soundOnRandomPuzzles() {
+    QFETCH(unsigned, seed);
+    QFETCH(int, extra);
+    QFETCH(int, spoilers);
+    const TPuzzle puzzle =
+        extra == 0 ? MinimalPuzzle(seed) : PuzzleOf(reference::RandomPuzzle(seed, extra, spoilers));
+    QVERIFY(IsUsable(puzzle));
+    const std::uint64_t count = CountSolutions(puzzle);
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Solutions, count);
+    QCOMPARE(explanation.Outcome, count == 0   ? TOutcome::NoSolution
+                                  : count == 1 ? TOutcome::Solved
+                                               : TOutcome::Stuck);
+    QVERIFY(!explanation.Steps.empty());
+    const TStep& named = explanation.Steps.front();
+    QCOMPARE(named.Rule, TRule::NamedDice);
+    QCOMPARE(named.Word, StartingWordOrder(puzzle, Relate(puzzle)).front());
+
+    std::array<unsigned, LetterCount> known = KnownAfter(puzzle, explanation, 1);
+    TLevel level = TLevel::Easy;
+    for (std::size_t s = 1; s < explanation.Steps.size(); ++s) {
+      const TStep& step = explanation.Steps[s];
+      level = std::max(level, LevelOf(step.Rule));
+      QVERIFY(!step.Claims.empty());
+      if (step.Rule == TRule::Trial) {
+        QCOMPARE(step.Claims.size(), std::size_t{1});
+        QCOMPARE(step.Supposition, (TClaim{step.Claims[0].Letter, step.Claims[0].Die, true}));
+        QVERIFY(step.Contradiction && step.Depth >= 1);
+      }
+      for (const TClaim& claim : step.Claims) {
+        unsigned& dice = known[static_cast<std::size_t>(LetterIndex(claim.Letter))];
+        const unsigned die = 1U << (claim.Die - 1);
+        QVERIFY2((dice & die) != 0, ClaimText(s, claim));
+        const unsigned holds = claim.On ? die : dice & ~die;
+        // A puzzle without a solution has none to contradict.
+        if (count > 0) {
+          QVERIFY2(holds != 0, ClaimText(s, claim) + ": its last die");
+          dice ^= holds;  // the opposite
+          QVERIFY2(reference::PlainCountWithin(puzzle.Words, known, 1) == 0, ClaimText(s, claim));
+        }
+        dice = holds;
+      }
+    }
+    QCOMPARE(known, KnownAfter(puzzle, explanation, explanation.Steps.size()));
+
+    if (explanation.Outcome == TOutcome::NoSolution) {
+      QVERIFY(explanation.Contradiction);
+      QVERIFY(!explanation.Level);
+      return;
+    }
+    // What is known at the end keeps every solution, and the dice and open letters say it.
+    QCOMPARE(reference::PlainCountWithin(puzzle.Words, known, count + 1), count);
+    TLetterMask open = 0;
+    std::array<TLetterMask, DieCount> dice{};
+    for (int n = 0; n < LetterCount; ++n) {
+      const unsigned letterDice = known[static_cast<std::size_t>(n)];
+      if (std::popcount(letterDice) > 1) open |= TLetterMask{1} << n;
+      if (std::popcount(letterDice) == 1) {
+        dice[static_cast<std::size_t>(std::countr_zero(letterDice))] |= TLetterMask{1} << n;
+      }
+    }
+    QCOMPARE(explanation.OpenLetters, open);
+    QCOMPARE(explanation.Dice, dice);
+    if (explanation.Outcome == TOutcome::Solved) {
+      QCOMPARE(open, TLetterMask{0});
+      QCOMPARE(explanation.Level, std::optional<TLevel>(level));
+    } else {
+      QVERIFY(open != 0);
+      QVERIFY(!explanation.Level);
+    }
+  }
+
+  void knownAfterEachStep() {
+    const TPuzzle& puzzle = BuiltInPuzzle();
+    const TExplanation explanation = Explain(puzzle);
+    const auto before = KnownAfter(puzzle, explanation, 0);
+    for (int n = 0; n < LetterCount; ++n) {
+      const bool inPuzzle = (puzzle.Letters >> n & 1U) != 0;
+      QCOMPARE(before[static_cast<std::size_t>(n)], inPuzzle ? 0xFU : 0U);
+    }
+    const auto named = KnownAfter(puzzle, explanation, 1);
+    QCOMPARE(named[static_cast<std::size_t>(LetterIndex('T'))], 1U);
+    QCOMPARE(named[static_cast<std::size_t>(LetterIndex('E'))], 8U);
+    QCOMPARE(named[static_cast<std::size_t>(LetterIndex('A'))], 0xFU);
+    const auto all = KnownAfter(puzzle, explanation, explanation.Steps.size());
+    QCOMPARE(KnownAfter(puzzle, explanation, explanation.Steps.size() + 5), all);
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      for (char c : LettersOf(explanation.Dice[d])) {
+        QCOMPARE(all[static_cast<std::size_t>(LetterIndex(c))], 1U << d);
+      }
+    }
+    QCOMPARE(LettersOf(explanation.Dice[0]), std::string("AHJTWZ"));
+  }
+
+  void unusablePuzzleHasNoSteps() {
+    const TExplanation explanation = Explain(TPuzzle{{"ABCD"}, LetterMask("ABCD")});
+    QCOMPARE(explanation.Outcome, TOutcome::NoSolution);
+    QVERIFY(explanation.Steps.empty());
+  }
+};
+
+QTEST_APPLESS_MAIN(TestExplanation)
+#include "tst_Explanation.moc"
