@@ -33,13 +33,7 @@ using TOpen = std::array<TLetterMask, DieCount>;
 // The two dice of each group that the tied-dice rule looks at, as dice masks.
 constexpr std::array<unsigned, 6> DicePairs = {0b0011, 0b0101, 0b1001, 0b0110, 0b1010, 0b1100};
 
-// The number of bits set. The rules count bits all the time, and a build for any x86-64 has no
-// popcount instruction: std::popcount becomes a library call there.
-constexpr int Bits(TLetterMask m) {
-  m = m - ((m >> 1) & 0x55555555U);
-  m = (m & 0x33333333U) + ((m >> 2) & 0x33333333U);
-  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24);
-}
+constexpr int Bits(TLetterMask m) { return std::popcount(m); }
 constexpr bool OneBit(TLetterMask m) { return m != 0 && (m & (m - 1)) == 0; }
 
 unsigned DieBit(int die) { return 1U << (die - 1); }
