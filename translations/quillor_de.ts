@@ -144,6 +144,93 @@
     </message>
 </context>
 <context>
+    <name>sheet::PuzzleSheet</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Letter Dice Puzzle</source>
+        <translation>Buchstabenwürfel-Rätsel</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>These words are not a puzzle for four dice of 24 letters.</source>
+        <translation>Diese Wörter sind kein Rätsel für vier Würfel mit 24 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution; a sheet needs a puzzle with exactly one.</source>
+        <translation>Dieses Rätsel hat keine Lösung; ein Blatt braucht ein Rätsel mit genau einer.</translation>
+    </message>
+    <message>
+        <source>This puzzle has %1 solutions; a sheet needs a puzzle with exactly one.</source>
+        <translation>Dieses Rätsel hat %1 Lösungen; ein Blatt braucht ein Rätsel mit genau einer.</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Write the 24 letters of these words on the faces of the four dice below, one letter on each face, so that every word can be thrown: each of its four letters on a die of its own.</source>
+        <translation>Schreiben Sie die 24 Buchstaben dieser Wörter auf die Seiten der vier Würfel unten, einen Buchstaben auf jede Seite, so dass sich jedes Wort werfen lässt: jeder seiner vier Buchstaben auf einem eigenen Würfel.</translation>
+    </message>
+    <message>
+        <source>Words, continued</source>
+        <translation>Wörter, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Answer, continued</source>
+        <translation>Lösung, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>Dice to Make</source>
+        <translation>Würfel zum Basteln</translation>
+    </message>
+    <message>
+        <source>Cut along the solid lines, fold along the dashed lines, and glue each grey tab under the face it meets.</source>
+        <translation>Entlang der durchgezogenen Linien ausschneiden, entlang der gestrichelten Linien falten und jede graue Lasche unter die Seite kleben, auf die sie trifft.</translation>
+    </message>
+    <message>
+        <source>Faces of %1 mm, smaller than the %2 mm asked, so that the four dice fit on this page.</source>
+        <translation>Seiten von %1 mm, kleiner als die gewünschten %2 mm, damit die vier Würfel auf diese Seite passen.</translation>
+    </message>
+    <message>
+        <source>Print at actual size: each face is %1 mm wide.</source>
+        <translation>In Originalgröße drucken: jede Seite ist %1 mm breit.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be drawn on this device.</source>
+        <translation>Das Blatt lässt sich auf diesem Gerät nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>window::ExplanationText</name>
     <message>
         <source>%1 and %2</source>
