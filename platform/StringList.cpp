@@ -17,9 +17,18 @@ void TStringList::Assign(const TItemList& source) {
 void TStringList::Sort() {
   QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(lines_.begin(), lines_.end(), [&](const std::string& a, const std::string& b) {
-    return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  // Each line is read as text once, not once for every comparison it takes part in.
+  struct TKeyed {
+    QString Key;
+    std::string Line;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(lines_.size());
+  for (std::string& line : lines_) keyed.push_back({QString::fromStdString(line), std::move(line)});
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+    return collator.compare(a.Key, b.Key) < 0;
   });
+  for (std::size_t i = 0; i < keyed.size(); ++i) lines_[i] = std::move(keyed[i].Line);
 }
 
 }  // namespace platform
