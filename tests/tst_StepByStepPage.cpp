@@ -72,14 +72,19 @@ class TestStepByStepPage : public QObject {
     QVERIFY(page.NextHintBtn->isEnabled());
   }
 
-  // A puzzle with several solutions says so in the level line and ends where the rules stop.
-  void aStuckPuzzle() {
+  // A puzzle with several solutions says so in place of the level and ends where the rules stop;
+  // one with none too.
+  void puzzlesWithoutALevel() {
     const TPuzzle puzzle = CheckPuzzle("ABCD EFGH IJKL MNOP QRST UVWX").Puzzle;
     TStepByStepPage page(nullptr, puzzle);
     page.show();
     page.ShowAllBtn->click();
     QVERIFY(Lines(*page.ExplanationList).last().startsWith("Stuck: 7,962,624 solutions"));
-    QCOMPARE(page.LevelLabel->text(), window::LevelLine(Explain(puzzle)));
+    QCOMPARE(page.LevelLabel->text(), QString("Several solutions, so no level"));
+    page.SetPuzzle(CheckPuzzle("ABCD ABEF CDEF GHIJ KLMN OPQR STUV WXGK").Puzzle);
+    page.ShowAllBtn->click();
+    QVERIFY(Lines(*page.ExplanationList).last().startsWith("No solution: "));
+    QCOMPARE(page.LevelLabel->text(), QString("No solution, so no level"));
   }
 
   // The fourth page of the window explains the puzzle in use, and starts over when another is

@@ -756,5 +756,13 @@ zu diesem hier herangewachsen ist.</translation>
         <source>not on this die</source>
         <translation>nicht auf diesem Würfel</translation>
     </message>
+    <message>
+        <source>Several solutions, so no level</source>
+        <translation>Mehrere Lösungen, daher keine Stufe</translation>
+    </message>
+    <message>
+        <source>No solution, so no level</source>
+        <translation>Keine Lösung, daher keine Stufe</translation>
+    </message>
 </context>
 </TS>

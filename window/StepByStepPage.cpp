@@ -51,6 +51,15 @@ QString CellSpoken(TCell cell) {
   return TStepByStepPage::tr("not on this die");
 }
 
+// The level, or for a puzzle without one why not.
+QString PageLevelLine(const solver::TExplanation& explanation) {
+  if (explanation.Level) return LevelLine(explanation);
+  if (explanation.Outcome == solver::TExplanation::TOutcome::Stuck) {
+    return TStepByStepPage::tr("Several solutions, so no level");
+  }
+  return TStepByStepPage::tr("No solution, so no level");
+}
+
 }  // namespace
 
 TStepByStepPage::TStepByStepPage(QWidget* parent, const solver::TPuzzle& inUse)
@@ -174,7 +183,7 @@ QStringList TStepByStepPage::ShownLines() const {
 void TStepByStepPage::Show(std::size_t shown) {
   const solver::TExplanation& explanation = Explanation();
   shown_ = std::min(shown, static_cast<std::size_t>(lines_.size()));
-  LevelLabel->setText(LevelLine(explanation));
+  LevelLabel->setText(PageLevelLine(explanation));
 
   // The list keeps the lines it shows already, so a hint adds one row and moves nothing.
   while (ExplanationList->count() > static_cast<int>(shown_)) {
