@@ -32,9 +32,11 @@ for path in "${expected[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets"
-# Qt's own translations come with the package where the system installs recommendations.
+# Qt's own translations and a dictionary come with the package where the system installs
+# recommendations.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland qt6-translations-l10n; do
+for wanted in "fonts-liberation2 | fonts-liberation" qt6-wayland qt6-translations-l10n \
+  "wamerican | wordlist"; do
   grep -qF "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted"
 done
 

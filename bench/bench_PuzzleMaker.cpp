@@ -1,0 +1,136 @@
+// Making puzzles from the American English word list: Make Puzzle per level over 100 seeds, the
+// median and the worst seed with its time; Make Unique on puzzles with several solutions. Each
+// skips when the word list is not installed (Debian package wamerican).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/PuzzleMaker.h"
+#include "solver/SolutionCount.h"
+#include "solver/WordSource.h"
+
+using namespace solver;
+
+namespace {
+
+constexpr std::uint32_t Seeds = 100;
+const char* const WordListPath = "/usr/share/dict/american-english";
+
+const std::optional<std::vector<std::string>>& AmericanEnglish() {
+  static const std::optional<std::vector<std::string>> words = ReadWordList(WordListPath);
+  return words;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Times `make` once for each of `seeds`; the counters give the median, the worst seed and its
+// time, and how many seeds made a puzzle.
+template <typename TMake>
+void TimeSeeds(benchmark::State& state, const std::vector<std::uint32_t>& seeds, TMake make) {
+  std::vector<double> times;
+  std::uint32_t worstSeed = 0;
+  double worst = 0;
+  int made = 0;
+  for (auto _ : state) {
+    times.clear();
+    made = 0;
+    for (std::uint32_t seed : seeds) {
+      const auto start = std::chrono::steady_clock::now();
+      made += make(seed) ? 1 : 0;
+      const double time = Milliseconds(std::chrono::steady_clock::now() - start);
+      times.push_back(time);
+      if (time > worst) {
+        worst = time;
+        worstSeed = seed;
+      }
+    }
+  }
+  std::sort(times.begin(), times.end());
+  const std::size_t half = times.size() / 2;
+  state.counters["median_ms"] =
+      times.size() % 2 == 1 ? times[half] : (times[half - 1] + times[half]) / 2;
+  state.counters["worst_ms"] = worst;
+  state.counters["worst_seed"] = worstSeed;
+  state.counters["made"] = made;
+}
+
+void BM_MakePuzzle(benchmark::State& state) {
+  const auto& words = AmericanEnglish();
+  if (!words) {
+    state.SkipWithError("american-english is not installed (package wamerican)");
+    return;
+  }
+  const auto level = static_cast<TLevel>(state.range(0));
+  state.SetLabel(std::string(LevelName(level)));
+  std::vector<std::uint32_t> seeds;
+  for (std::uint32_t seed = 1; seed <= Seeds; ++seed) seeds.push_back(seed);
+  double wordCount = 0;
+  TimeSeeds(state, seeds, [&](std::uint32_t seed) {
+    const TMadePuzzle made = MakePuzzle(*words, level, seed);
+    wordCount += static_cast<double>(made.Puzzle.Words.size());
+    return made.Problem == TMadePuzzle::TProblem::None;
+  });
+  state.counters["words"] = wordCount / Seeds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MakePuzzle)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Puzzles with several solutions: made Hard puzzles less one or three of their words (which
+// leaves more than one solution, as they have none to spare); each made unique again from the
+// same source.
+void BM_MakeUnique(benchmark::State& state) {
+  const auto& words = AmericanEnglish();
+  if (!words) {
+    state.SkipWithError("american-english is not installed (package wamerican)");
+    return;
+  }
+  const auto dropped = static_cast<std::size_t>(state.range(0));
+  state.SetLabel(std::to_string(dropped) + " words left out");
+  std::vector<TPuzzle> open(Seeds + 1);
+  for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
+    TPuzzle puzzle = MakePuzzle(*words, TLevel::Hard, seed).Puzzle;
+    // Left out from the back, each where the puzzle keeps its 24 letters without it.
+    std::size_t left = 0;
+    for (std::size_t i = puzzle.Words.size(); i-- > 0 && left < dropped;) {
+      TLetterMask letters = 0;
+      for (std::size_t j = 0; j < puzzle.Words.size(); ++j) {
+        if (j != i) letters |= LetterMask(puzzle.Words[j]);
+      }
+      if (letters != puzzle.Letters) continue;
+      puzzle.Words.erase(puzzle.Words.begin() + static_cast<std::ptrdiff_t>(i));
+      ++left;
+    }
+    open[seed] = puzzle;
+  }
+  // The seeds whose puzzle has several solutions now (a few have no word that can go and
+  // leave 24 letters).
+  std::vector<std::uint32_t> seeds;
+  double solutions = 0;
+  for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
+    const std::uint64_t count = CountSolutions(open[seed]);
+    if (count < 2) continue;
+    seeds.push_back(seed);
+    solutions += static_cast<double>(count);
+  }
+  double added = 0;
+  TimeSeeds(state, seeds, [&](std::uint32_t seed) {
+    const TMadeUnique made = MakeUnique(open[seed], *words);
+    added += static_cast<double>(made.Added.size());
+    return made.Outcome == TMadeUnique::TOutcome::Unique;
+  });
+  const auto puzzles = static_cast<double>(seeds.size());
+  state.counters["puzzles"] = puzzles;
+  state.counters["added"] = added / puzzles / static_cast<double>(state.iterations());
+  state.counters["solutions"] = solutions / puzzles;
+}
+BENCHMARK(BM_MakeUnique)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,425 @@
+#include "solver/PuzzleMaker.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <random>
+#include <unordered_set>
+#include <utility>
+
+#include "solver/Relations.h"
+#include "solver/SolutionCount.h"
+
+namespace solver {
+namespace {
+
+// The most puzzles MakePuzzle counts or explains before it gives up: far more than any level
+// needs from an English dictionary (a few hundred at the most in 100 seeds each), and about
+// two seconds on a desktop.
+constexpr int WorkBudget = 20'000;
+// The most dice sets drawn before giving up on finding one that every letter can reach.
+constexpr int DiceDrawBudget = 200'000;
+// The letters left out of the dice: 26 less 24.
+constexpr int LeftOutLetters = LetterCount - DieLetterCount;
+// The fewest words that can use 24 letters.
+constexpr std::size_t FewestWords = DieLetterCount / LettersPerWord;
+// MakeUnique: the candidates counted for each word it adds, and the most words it adds.
+constexpr std::size_t CandidatesPerRound = 48;
+constexpr int MostAdded = 24;
+// MakeUnique draws its candidates from a fixed seed: the same puzzle and source, the same words.
+constexpr std::uint32_t UniqueSeed = 1;
+
+// Uniform draws and shuffles of our own over std::mt19937, whose output the standard fixes.
+class TRandom {
+ public:
+  explicit TRandom(std::uint32_t seed) : engine_(seed) {}
+
+  // Uniform in [0, n), n > 0: draws past the last whole multiple of n are drawn again.
+  std::uint32_t Below(std::uint32_t n) {
+    constexpr std::uint64_t Range = std::uint64_t{1} << 32;
+    const std::uint64_t limit = Range - Range % n;
+    for (;;) {
+      const std::uint64_t x = static_cast<std::uint32_t>(engine_());
+      if (x < limit) return static_cast<std::uint32_t>(x % n);
+    }
+  }
+
+  // Fisher-Yates, from the back.
+  template <typename T>
+  void Shuffle(std::vector<T>& items) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+      std::swap(items[i - 1], items[Below(static_cast<std::uint32_t>(i))]);
+    }
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+struct TSourceWord {
+  std::string Text;
+  TLetterMask Letters = 0;
+};
+
+// The words of the kind in `words`, each once (by its letters: a word spelt another way from
+// the same letters adds nothing to a puzzle), in the order first given.
+std::vector<TSourceWord> SourceWords(const std::vector<std::string>& words) {
+  std::vector<TSourceWord> source;
+  std::unordered_set<TLetterMask> seen;
+  for (const std::string& word : words) {
+    const TLetterMask letters = LetterMask(word);
+    if (word.size() != LettersPerWord || std::popcount(letters) != LettersPerWord) continue;
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      continue;
+    if (seen.insert(letters).second) source.push_back({word, letters});
+  }
+  return source;
+}
+
+using TDice = std::array<TLetterMask, DieCount>;
+
+// Whether `dice` throw `word`: one of its letters on each die.
+bool Throws(const TDice& dice, TLetterMask word) {
+  return std::all_of(dice.begin(), dice.end(),
+                     [word](TLetterMask die) { return std::popcount(word & die) == 1; });
+}
+
+TPuzzle PuzzleOf(const std::vector<const TSourceWord*>& words) {
+  TPuzzle puzzle;
+  puzzle.Words.reserve(words.size());
+  for (const TSourceWord* word : words) {
+    puzzle.Words.push_back(word->Text);
+    puzzle.Letters |= word->Letters;
+  }
+  return puzzle;
+}
+
+class TMaker {
+ public:
+  TMaker(std::vector<TSourceWord> source, TLevel level, std::uint32_t seed)
+      : source_(std::move(source)), level_(level), random_(seed) {
+    for (const TSourceWord& word : source_) {
+      for (TLetterMask m = word.Letters; m != 0; m &= m - 1) ++uses_[std::countr_zero(m)];
+    }
+  }
+
+  TMadePuzzle Run() {
+    TMadePuzzle made;
+    made.SourceWords = source_.size();
+    TLetterMask letters = 0;
+    for (const TSourceWord& word : source_) letters |= word.Letters;
+    made.SourceLetters = std::popcount(letters);
+    if (source_.size() < FewestWords || made.SourceLetters < DieLetterCount) {
+      made.Problem = TMadePuzzle::TProblem::TooFewWords;
+      return made;
+    }
+    bool anyUnique = false;
+    while (work_ < WorkBudget) {
+      std::vector<const TSourceWord*> thrown;
+      if (!DrawDice(thrown)) break;
+      std::vector<const TSourceWord*> words = Taken(thrown, anyUnique);
+      if (words.empty()) continue;
+      Minimise(words);
+      const TPuzzle puzzle = PuzzleOf(words);
+      const TLevel level = LevelOf(puzzle);
+      if (level == level_) {
+        made.Puzzle = puzzle;
+        made.Level = level;
+        return made;
+      }
+    }
+    made.Problem = anyUnique ? TMadePuzzle::TProblem::LevelNotFound : TMadePuzzle::TProblem::NoDice;
+    return made;
+  }
+
+ private:
+  // Draws dice until every letter can reach them; `thrown` gets the source words they throw,
+  // shuffled. False when the draws run out.
+  bool DrawDice(std::vector<const TSourceWord*>& thrown) {
+    while (draws_ < DiceDrawBudget) {
+      ++draws_;
+      const TLetterMask letters = DrawLetters();
+      std::vector<int> order;
+      for (TLetterMask m = letters; m != 0; m &= m - 1) order.push_back(std::countr_zero(m));
+      random_.Shuffle(order);
+      TDice dice{};
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        dice[i / FacesPerDie] |= TLetterMask{1} << order[i];
+      }
+      thrown.clear();
+      TLetterMask reached = 0;
+      for (const TSourceWord& word : source_) {
+        if ((word.Letters & ~letters) == 0 && Throws(dice, word.Letters)) {
+          thrown.push_back(&word);
+          reached |= word.Letters;
+        }
+      }
+      if (reached == letters) {
+        random_.Shuffle(thrown);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // 24 letters of the source: two left out, each drawn with a weight that falls with the
+  // number of source words using it (a letter few words use is seldom reached), then redrawn
+  // while a letter no word uses is still in.
+  TLetterMask DrawLetters() {
+    TLetterMask letters = 0;
+    for (int n = 0; n < LetterCount; ++n) {
+      if (uses_[n] > 0) letters |= TLetterMask{1} << n;
+    }
+    while (std::popcount(letters) > DieLetterCount) {
+      std::array<std::uint64_t, LetterCount> weight{};
+      std::uint64_t total = 0;
+      for (int n = 0; n < LetterCount; ++n) {
+        if ((letters >> n & 1) == 0) continue;
+        // Inverse square of the uses, in whole numbers so every machine draws alike.
+        const std::uint64_t uses = static_cast<std::uint64_t>(uses_[n]);
+        weight[n] = WeightScale / (uses * uses);
+        total += weight[n];
+      }
+      std::uint64_t pick = random_.Below(static_cast<std::uint32_t>(total));
+      for (int n = 0; n < LetterCount; ++n) {
+        if (pick < weight[n]) {
+          letters &= ~(TLetterMask{1} << n);
+          break;
+        }
+        pick -= weight[n];
+      }
+    }
+    return letters;
+  }
+
+  // The shortest front of `thrown` with exactly one solution and a level no higher than the
+  // one asked for, found by halving; empty when all of `thrown` has no such puzzle.
+  std::vector<const TSourceWord*> Taken(const std::vector<const TSourceWord*>& thrown,
+                                        bool& anyUnique) {
+    const auto front = [&](std::size_t n) {
+      return std::vector<const TSourceWord*>(thrown.begin(),
+                                             thrown.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    const auto shortest = [&](std::size_t low, auto fits) {
+      // fits(thrown.size()) holds; the least n >= low where fits(n) does, taking fits as
+      // monotone.
+      std::size_t high = thrown.size();
+      while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(middle)) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      return high;
+    };
+    const auto unique = [&](std::size_t n) {
+      const TPuzzle puzzle = PuzzleOf(front(n));
+      return std::popcount(puzzle.Letters) == DieLetterCount && Count(puzzle) == 1;
+    };
+    if (!unique(thrown.size())) return {};
+    anyUnique = true;
+    std::size_t n = shortest(FewestWords, unique);
+    if (level_ != TLevel::Expert) {
+      const auto easyEnough = [&](std::size_t k) { return LevelOf(PuzzleOf(front(k))) <= level_; };
+      if (!easyEnough(thrown.size())) return {};
+      n = shortest(n, easyEnough);
+    }
+    return front(n);
+  }
+
+  // Drops, in turn, every word that is not needed, until none is. Runs of words go first, half
+  // the words at a time and then ever shorter runs: a front taken for a low level holds many
+  // more words than the result, and one test drops a whole run of them.
+  void Minimise(std::vector<const TSourceWord*>& words) {
+    for (std::size_t run = words.size() / 2; run > 1; run /= 2) {
+      for (std::size_t i = 0; i + run <= words.size();) {
+        std::vector<const TSourceWord*> fewer = words;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i),
+                    fewer.begin() + static_cast<std::ptrdiff_t>(i + run));
+        if (Fits(PuzzleOf(fewer))) {
+          words = std::move(fewer);
+        } else {
+          i += run;
+        }
+      }
+    }
+    for (bool dropped = true; dropped;) {
+      dropped = false;
+      for (std::size_t i = 0; i < words.size();) {
+        std::vector<const TSourceWord*> fewer = words;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Fits(PuzzleOf(fewer))) {
+          words = std::move(fewer);
+          dropped = true;
+        } else {
+          ++i;
+        }
+      }
+      // One solution and 24 letters cannot come back by a later drop, only a level can.
+      if (level_ == TLevel::Expert) break;
+    }
+  }
+
+  // 24 letters, one solution, no higher than the level asked for.
+  bool Fits(const TPuzzle& puzzle) {
+    if (std::popcount(puzzle.Letters) != DieLetterCount || Count(puzzle) != 1) return false;
+    return level_ == TLevel::Expert || LevelOf(puzzle) <= level_;
+  }
+
+  std::uint64_t Count(const TPuzzle& puzzle) {
+    ++work_;
+    return CountSolutions(puzzle);
+  }
+
+  // The level of a puzzle with one solution.
+  TLevel LevelOf(const TPuzzle& puzzle) {
+    ++work_;
+    return Explain(puzzle).Level.value_or(TLevel::Expert);
+  }
+
+  static constexpr std::uint64_t WeightScale = std::uint64_t{1} << 30;
+
+  std::vector<TSourceWord> source_;
+  TLevel level_;
+  TRandom random_;
+  std::array<int, LetterCount> uses_{};
+  int work_ = 0;
+  int draws_ = 0;
+};
+
+}  // namespace
+
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed) {
+  TMadePuzzle made = TMaker(SourceWords(words), level, seed).Run();
+  made.Seed = seed;
+  return made;
+}
+
+std::string_view LevelName(TLevel level) {
+  switch (level) {
+    case TLevel::Easy:
+      return "Easy";
+    case TLevel::Medium:
+      return "Medium";
+    case TLevel::Hard:
+      return "Hard";
+    case TLevel::Expert:
+      return "Expert";
+  }
+  return {};
+}
+
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source) {
+  return "# " + std::string(LevelName(level)) + ", seed " + std::to_string(seed) + ", from " +
+         std::string(source);
+}
+
+namespace {
+
+// The letters that stand on more than one die across the solutions of `puzzle` (several of
+// them), the dice named after its starting word S: letter x can stand on die d exactly when the
+// puzzle with the word of x and S's letters off die d (which puts x on die d) has a solution.
+TLetterMask OpenLettersOf(const TPuzzle& puzzle) {
+  const std::string start = StartingWordOrder(puzzle, Relate(puzzle)).front();
+  const TLetterMask startLetters = LetterMask(start);
+  TLetterMask open = 0;
+  for (TLetterMask rest = puzzle.Letters & ~startLetters; rest != 0; rest &= rest - 1) {
+    const char letter = LetterOf(std::countr_zero(rest));
+    int dice = 0;
+    for (std::size_t d = 0; d < DieCount && dice < 2; ++d) {
+      std::string forcing(1, letter);
+      for (std::size_t e = 0; e < DieCount; ++e) {
+        if (e != d) forcing += start[e];
+      }
+      const TLetterMask forcingLetters = LetterMask(forcing);
+      TPuzzle trial = puzzle;
+      if (std::none_of(puzzle.Words.begin(), puzzle.Words.end(),
+                       [&](const std::string& w) { return LetterMask(w) == forcingLetters; })) {
+        trial.Words.push_back(forcing);
+      }
+      if (CountSolutions(trial) > 0) ++dice;
+    }
+    if (dice > 1) open |= LetterBit(letter);
+  }
+  return open;
+}
+
+TPuzzle WithWords(const TPuzzle& puzzle, const std::vector<const TSourceWord*>& words) {
+  TPuzzle more = puzzle;
+  for (const TSourceWord* word : words) more.Words.push_back(word->Text);
+  return more;
+}
+
+}  // namespace
+
+TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words) {
+  TMadeUnique made;
+  if (!IsUsable(puzzle)) {
+    made.Outcome = TMadeUnique::TOutcome::NotUsable;
+    return made;
+  }
+  std::uint64_t solutions = CountSolutions(puzzle);
+  if (solutions == 0) {
+    made.Outcome = TMadeUnique::TOutcome::NoSolution;
+    made.Conflict = Explain(puzzle).Contradiction;
+    return made;
+  }
+  if (solutions == 1) {
+    made.Outcome = TMadeUnique::TOutcome::AlreadyUnique;
+    made.Puzzle = puzzle;
+    return made;
+  }
+  made.OpenLetters = OpenLettersOf(puzzle);
+  // Candidates: source words of the puzzle's letters, not in it, with an open letter, that the
+  // dice of one solution throw; so every puzzle on the way keeps that solution.
+  const std::optional<std::array<std::string, DieCount>> solution = FirstListedDice(puzzle);
+  TDice dice{};
+  for (std::size_t d = 0; d < DieCount; ++d) dice[d] = LetterMask((*solution)[d]);
+  std::vector<TLetterMask> present;
+  for (const std::string& word : puzzle.Words) present.push_back(LetterMask(word));
+  const std::vector<TSourceWord> source = SourceWords(words);
+  std::vector<const TSourceWord*> candidates;
+  for (const TSourceWord& word : source) {
+    if ((word.Letters & ~puzzle.Letters) != 0 || (word.Letters & made.OpenLetters) == 0) continue;
+    if (!Throws(dice, word.Letters)) continue;
+    if (std::find(present.begin(), present.end(), word.Letters) != present.end()) continue;
+    candidates.push_back(&word);
+  }
+  TRandom random(UniqueSeed);
+  random.Shuffle(candidates);
+  std::vector<const TSourceWord*> added;
+  while (solutions > 1 && !candidates.empty() && static_cast<int>(added.size()) < MostAdded) {
+    // The candidate that leaves the fewest solutions, of the first few still in the running.
+    std::size_t best = 0;
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t i = 0; i < std::min(candidates.size(), CandidatesPerRound); ++i) {
+      std::vector<const TSourceWord*> more = added;
+      more.push_back(candidates[i]);
+      const std::uint64_t count = CountSolutions(WithWords(puzzle, more));
+      if (count < fewest) {
+        fewest = count;
+        best = i;
+      }
+    }
+    if (fewest == solutions) break;  // none of them narrows the solutions
+    added.push_back(candidates[best]);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    solutions = fewest;
+  }
+  if (solutions != 1) return made;
+  // An early word may have been needed only before later ones came.
+  for (std::size_t i = added.size(); i-- > 0;) {
+    std::vector<const TSourceWord*> fewer = added;
+    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+    if (CountSolutions(WithWords(puzzle, fewer)) == 1) added = std::move(fewer);
+  }
+  made.Outcome = TMadeUnique::TOutcome::Unique;
+  made.Puzzle = WithWords(puzzle, added);
+  for (const TSourceWord* word : added) made.Added.push_back(word->Text);
+  return made;
+}
+
+}  // namespace solver

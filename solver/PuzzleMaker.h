@@ -1,0 +1,98 @@
+#pragma once
+// Puzzles made from a list of words: one with exactly one solution at a chosen level, and a
+// puzzle with several solutions made unique by adding words.
+//
+// Making a puzzle, from a seed:
+//   1. Dice that every letter can reach: 24 letters parted into four dice of six, such that
+//      every die letter is in some source word those dice throw (one letter on each die). The
+//      two letters left out are drawn with the source's rarest letters likelier, the rest parted
+//      at random; a draw that some letter cannot reach is drawn again.
+//   2. The source words those dice throw, shuffled, taken from the front until the puzzle has
+//      exactly one solution and a level no higher than the one asked for (each found by halving,
+//      as more words only narrow the solutions and, as the explanation's survey found, mostly
+//      lower the level).
+//   3. Every word that is not needed dropped, in the order taken, until none is: removing any
+//      one word of the result leaves more than one solution, fewer than 24 letters, or a puzzle
+//      of a higher level than the one asked for (so easy puzzles keep the words that make them
+//      easy).
+//   4. The result taken when its level is the one asked for; otherwise the next dice from 1.
+// Of minimal random puzzles without a bound on the level about 6% are Easy, 6% Medium, 56% Hard
+// and 32% Expert: step 2's bound keeps Easy and Medium within reach, step 4 finds the Expert
+// ones in a few tries.
+//
+// The random numbers come from std::mt19937 through this file's own uniform draws and shuffles
+// (the standard library's distributions and std::shuffle differ between implementations), so
+// the same words, level and seed make the same puzzle everywhere. The search is bounded by a
+// fixed amount of work, not by time, for the same reason.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/Explanation.h"
+#include "solver/Letters.h"
+#include "solver/Puzzle.h"
+
+namespace solver {
+
+struct TMadePuzzle {
+  enum class TProblem {
+    None,           // Puzzle is made
+    TooFewWords,    // the source has fewer than six words of the kind, or they use fewer than
+                    // 24 letters: SourceWords and SourceLetters say how many
+    NoDice,         // no dice set found that every letter can reach and that gives exactly one
+                    // solution, within the bound of the search
+    LevelNotFound,  // puzzles with one solution found, none at the level asked for
+  };
+  TProblem Problem = TProblem::None;
+  // None: the puzzle, with exactly one solution, no word to spare and level Level; its words
+  // in the order they were taken.
+  TPuzzle Puzzle{};
+  TLevel Level = TLevel::Easy;
+  std::uint32_t Seed = 0;
+  // The distinct words of the kind in the source, and the letters they use.
+  std::size_t SourceWords = 0;
+  int SourceLetters = 0;
+};
+
+// A puzzle of level `level` made from `words` (upper case; entries that are not four different
+// letters A to Z are ignored, a word given twice counts once) from `seed`, as the header
+// describes. Deterministic for the same words in the same order, level and seed.
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed);
+
+// The first line of a made puzzle's file: "# Medium, seed 4711, from american-english".
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source);
+
+// "Easy", "Medium", "Hard" or "Expert", as a puzzle file's comment names it.
+std::string_view LevelName(TLevel level);
+
+struct TMadeUnique {
+  enum class TOutcome {
+    Unique,         // Added makes the puzzle's solution unique
+    AlreadyUnique,  // the puzzle has one solution as it stands: nothing added
+    NoSolution,     // the puzzle has no solution: Conflict says what cannot be satisfied
+    NotUsable,      // the puzzle is not usable (IsUsable): nothing to make unique
+    NotFound,       // no words of the source found that leave exactly one solution
+  };
+  TOutcome Outcome = TOutcome::NotFound;
+  // The letters that can stand on more than one die across the solutions, the dice named after
+  // the first word in the order of promise (StartingWordOrder): 0 unless the puzzle has several
+  // solutions.
+  TLetterMask OpenLetters = 0;
+  // Unique: the source words added, in the order added; none of them can be left out.
+  std::vector<std::string> Added{};
+  // Unique: the puzzle's words and then Added.
+  TPuzzle Puzzle{};
+  // NoSolution: the word or letters that conflict, as the explanation finds them.
+  std::optional<TContradiction> Conflict{};
+};
+
+// Makes `puzzle` unique with the fewest words of `words` (upper case, as MakePuzzle takes them)
+// that it finds: every word of the puzzle kept, source words of its letters that one of its
+// solutions throws added one at a time, each time the one that leaves the fewest solutions,
+// until one is left; then each added word that is not needed dropped. Deterministic.
+TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words);
+
+}  // namespace solver

@@ -1,0 +1,126 @@
+#include "solver/WordSource.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "solver/Letters.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr TLetterMask Vowels = LetterBit('A') | LetterBit('E') | LetterBit('I') | LetterBit('O') |
+                               LetterBit('U') | LetterBit('Y');
+
+// Every four-letter word as a number below 26^4, for telling repeats at one bit each.
+constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trimmed(std::string_view line) {
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The entry upper-cased when it is a puzzle word, "" otherwise.
+std::string PuzzleWord(std::string_view entry) {
+  if (entry.size() != LettersPerWord) return {};
+  std::string word;
+  for (char c : entry) {
+    if (c < 'a' || c > 'z') return {};
+    word += static_cast<char>(c - 'a' + 'A');
+  }
+  const TLetterMask letters = LetterMask(word);
+  if (std::popcount(letters) != LettersPerWord || (letters & Vowels) == 0) return {};
+  return word;
+}
+
+// The German lists that Debian installs, named by their language; the file names say less.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> KnownNames = {{
+    {"ngerman", "German"},
+    {"ogerman", "German (old spelling)"},
+    {"swiss", "Swiss German"},
+}};
+
+// The last part of a file name that says the list's size rather than its language.
+constexpr std::array<std::string_view, 5> Sizes = {"small", "medium", "large", "huge", "insane"};
+
+}  // namespace
+
+std::vector<std::string> DictionaryWords(std::string_view text) {
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  std::vector<std::string> words;
+  std::vector<bool> seen(WordCodes);
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string word = PuzzleWord(Trimmed(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (word.empty()) continue;
+    std::size_t code = 0;
+    for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
+    if (seen[code]) continue;
+    seen[code] = true;
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+std::vector<TWordList> InstalledWordLists(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<TWordList> lists;
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  if (error) return lists;
+  for (const fs::directory_entry& entry : entries) {
+    const std::string fileName = entry.path().filename().string();
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    if (fileName.find('.') != std::string::npos || fileName.starts_with("README")) continue;
+    lists.push_back({WordListName(fileName), fileName, entry.path().string()});
+  }
+  std::sort(lists.begin(), lists.end(),
+            [](const TWordList& a, const TWordList& b) { return a.FileName < b.FileName; });
+  return lists;
+}
+
+std::string WordListName(std::string_view fileName) {
+  for (const auto& [file, name] : KnownNames) {
+    if (file == fileName) return std::string(name);
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= fileName.size()) {
+    const std::size_t end = std::min(fileName.find_first_of("-_", start), fileName.size());
+    if (end > start) parts.emplace_back(fileName.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string size;
+  if (parts.size() > 1 && std::find(Sizes.begin(), Sizes.end(), parts.back()) != Sizes.end()) {
+    size = parts.back();
+    parts.pop_back();
+  }
+  std::string name;
+  for (std::string& part : parts) {
+    if (part[0] >= 'a' && part[0] <= 'z') part[0] = static_cast<char>(part[0] - 'a' + 'A');
+    name += (name.empty() ? "" : " ") + part;
+  }
+  if (!size.empty()) name += " (" + size + ")";
+  return name;
+}
+
+std::optional<std::vector<std::string>> ReadWordList(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return DictionaryWords(text.str());
+}
+
+}  // namespace solver

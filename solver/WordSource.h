@@ -1,0 +1,48 @@
+#pragma once
+// Words for a puzzle from a dictionary: the word lists installed in the system's dictionary
+// folder, and the words of the kind that a list gives.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+// Where Debian installs its word lists (packages wamerican, wbritish, wngerman, ...).
+inline constexpr std::string_view DictionaryFolder = "/usr/share/dict";
+
+// The puzzle words of a dictionary text: one entry a line (UTF-8, LF or CRLF line ends, blanks
+// around an entry ignored, a byte-order mark at the start skipped), upper-cased, in the order
+// first met and each once. An entry is kept when it is four different letters a to z with a
+// vowel among them (A, E, I, O, U or Y). So these are left out:
+//   names: the dictionary's capitalised entries (any letter A to Z in the entry);
+//   abbreviations: entries without a vowel ("bldg");
+//   entries with any other character: apostrophes, digits, and every letter outside a to z,
+//     German umlauts and ß included (dropped, not mapped: "müde" is not MUDE).
+std::vector<std::string> DictionaryWords(std::string_view text);
+
+// One installed word list.
+struct TWordList {
+  std::string Name;      // as a person reads it: "American English"
+  std::string FileName;  // as installed: "american-english"
+  std::string Path;      // the folder and the file name
+  bool operator==(const TWordList&) const = default;
+};
+
+// The word lists in `folder`, by file name: its regular files less links (Debian's "words" and
+// its kin point at a list that is there already), files whose name holds a dot (backups and
+// the like, "words.pre-dictionaries-common") and README files. None for a folder that is
+// missing or cannot be read.
+std::vector<TWordList> InstalledWordLists(
+    const std::string& folder = std::string(DictionaryFolder));
+
+// The name a person reads for the list installed as `fileName`: the German lists by their
+// language ("ngerman" -> "German"), any other the words of its file name capitalised, a size
+// in brackets ("american-english-huge" -> "American English (huge)").
+std::string WordListName(std::string_view fileName);
+
+// DictionaryWords of the file at `path`; none when it cannot be read.
+std::optional<std::vector<std::string>> ReadWordList(const std::string& path);
+
+}  // namespace solver

@@ -1,0 +1,354 @@
+// Making puzzles on plain values: the words a dictionary gives, the installed word lists, seeded
+// puzzles at each level held against the count and the explanation, a source that cannot work,
+// and puzzles with several solutions made unique.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <bit>
+#include <random>
+
+#include "solver/Explanation.h"
+#include "solver/PuzzleMaker.h"
+#include "solver/Relations.h"
+#include "solver/SolutionCount.h"
+#include "solver/WordSource.h"
+#include "tests/PuzzleReference.h"
+
+using namespace solver;
+using TProblem = TMadePuzzle::TProblem;
+using TOutcome = TMadeUnique::TOutcome;
+
+Q_DECLARE_METATYPE(TLevel)
+
+namespace {
+
+using TWords = std::vector<std::string>;
+
+// A source of 800 words of four different letters drawn from the whole alphabet by a fixed
+// seed: about 60 of them fit any dice, enough for a puzzle of every level.
+const TWords& FixtureSource() {
+  static const TWords words = [] {
+    std::mt19937 random(2024);
+    TWords source;
+    while (source.size() < 800) {
+      std::string word;
+      while (word.size() < 4) {
+        const char letter = static_cast<char>('A' + random() % 26);
+        if (word.find(letter) == std::string::npos) word += letter;
+      }
+      if (std::find(source.begin(), source.end(), word) == source.end()) source.push_back(word);
+    }
+    return source;
+  }();
+  return words;
+}
+
+TPuzzle PuzzleOf(const TWords& words) {
+  TPuzzle puzzle;
+  puzzle.Words = words;
+  for (const std::string& word : words) puzzle.Letters |= LetterMask(word);
+  return puzzle;
+}
+
+TPuzzle Without(const TPuzzle& puzzle, std::size_t index) {
+  TWords words = puzzle.Words;
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(index));
+  return PuzzleOf(words);
+}
+
+// The letters of a puzzle with several solutions that stand on more than one die, the dice
+// named after its starting word: by a plain count with one letter pinned at a time.
+TLetterMask PlainOpenLetters(const TPuzzle& puzzle) {
+  const std::string start = StartingWordOrder(puzzle, Relate(puzzle)).front();
+  std::array<unsigned, LetterCount> allowed{};
+  for (int n = 0; n < LetterCount; ++n) allowed[static_cast<std::size_t>(n)] = 0b1111;
+  for (std::size_t d = 0; d < DieCount; ++d) {
+    allowed[static_cast<std::size_t>(LetterIndex(start[d]))] = 1u << d;
+  }
+  TLetterMask open = 0;
+  for (TLetterMask rest = puzzle.Letters & ~LetterMask(start); rest != 0; rest &= rest - 1) {
+    const auto letter = static_cast<std::size_t>(std::countr_zero(rest));
+    int dice = 0;
+    for (unsigned d = 0; d < DieCount; ++d) {
+      std::array<unsigned, LetterCount> pinned = allowed;
+      pinned[letter] = 1u << d;
+      dice += reference::PlainCountWithin(puzzle.Words, pinned, 1) > 0 ? 1 : 0;
+    }
+    if (dice > 1) open |= TLetterMask{1} << letter;
+  }
+  return open;
+}
+
+}  // namespace
+
+class TestPuzzleMaker : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dictionaryWordsKeepsPuzzleWords_data();
+  void dictionaryWordsKeepsPuzzleWords();
+  void wordListNameReadsAsAPersonDoes_data();
+  void wordListNameReadsAsAPersonDoes();
+  void installedWordListsSkipLinksAndReadmes();
+  void installedDictionaryGivesPuzzleWords();
+
+  void madePuzzleIsUniqueMinimalAndAtItsLevel_data();
+  void madePuzzleIsUniqueMinimalAndAtItsLevel();
+  void madeCommentSaysHowItWasMade();
+  void sourceThatCannotWorkSaysWhy_data();
+  void sourceThatCannotWorkSaysWhy();
+
+  void makeUniqueAddsNeededWordsOnly_data();
+  void makeUniqueAddsNeededWordsOnly();
+  void makeUniqueOnOtherPuzzles_data();
+  void makeUniqueOnOtherPuzzles();
+};
+
+void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QStringList>("words");
+  QTest::addRow("lower-case words upper-cased, in order")
+      << QByteArray("word\nbite\n") << QStringList{"WORD", "BITE"};
+  QTest::addRow("names left out") << QByteArray("Anna\nJohn\nmary\n") << QStringList{"MARY"};
+  QTest::addRow("a capital anywhere is a name") << QByteArray("iPod\nmAry\n") << QStringList{};
+  QTest::addRow("no vowel is an abbreviation") << QByteArray("bldg\nmgmt\n") << QStringList{};
+  QTest::addRow("y counts as a vowel") << QByteArray("lynx\ngyms\n") << QStringList{"LYNX", "GYMS"};
+  QTest::addRow("umlauts and sharp s dropped, not mapped")
+      << QByteArray(
+             "m\xC3\xBC"
+             "de\nwei\xC3\x9F\nb\xC3\xA4r\nmude\n")
+      << QStringList{"MUDE"};
+  QTest::addRow("a letter twice") << QByteArray("book\nfeet\n") << QStringList{};
+  QTest::addRow("repeats once") << QByteArray("word\nword\nfish\nword\n")
+                                << QStringList{"WORD", "FISH"};
+  QTest::addRow("lengths other than four")
+      << QByteArray("cat\nwords\n\nfour\n") << QStringList{"FOUR"};
+  QTest::addRow("apostrophes and digits") << QByteArray("it's\no'er\nb4me\n") << QStringList{};
+  QTest::addRow("CRLF, blanks and a byte-order mark")
+      << QByteArray("\xEF\xBB\xBFwave\r\n  kite \r\nlast") << QStringList{"WAVE", "KITE", "LAST"};
+}
+
+void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords() {
+  QFETCH(QByteArray, text);
+  QFETCH(QStringList, words);
+  QStringList got;
+  for (const std::string& word : DictionaryWords(text.toStdString()))
+    got << QString::fromStdString(word);
+  QCOMPARE(got, words);
+}
+
+void TestPuzzleMaker::wordListNameReadsAsAPersonDoes_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("name");
+  QTest::addRow("language and variety") << "american-english"
+                                        << "American English";
+  QTest::addRow("a size in brackets") << "british-english-huge"
+                                      << "British English (huge)";
+  QTest::addRow("the German list by its language") << "ngerman"
+                                                   << "German";
+  QTest::addRow("one word") << "spanish"
+                            << "Spanish";
+  QTest::addRow("underscores part words") << "cracklib_small"
+                                          << "Cracklib (small)";
+}
+
+void TestPuzzleMaker::wordListNameReadsAsAPersonDoes() {
+  QFETCH(QString, file);
+  QFETCH(QString, name);
+  QCOMPARE(QString::fromStdString(WordListName(file.toStdString())), name);
+}
+
+void TestPuzzleMaker::installedWordListsSkipLinksAndReadmes() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  for (const char* file : {"british-english", "american-english", "README.select-wordlist",
+                           "words.pre-dictionaries-common~"}) {
+    QFile out(dir.filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("word\n");
+  }
+  QVERIFY(QFile::link(dir.filePath("american-english"), dir.filePath("words")));
+  QVERIFY(QDir(dir.path()).mkdir("folder"));
+  const std::string folder = dir.path().toStdString();
+  const std::vector<TWordList> expected = {
+      {"American English", "american-english", folder + "/american-english"},
+      {"British English", "british-english", folder + "/british-english"}};
+  QCOMPARE(InstalledWordLists(folder), expected);
+  QVERIFY(InstalledWordLists(folder + "/missing").empty());
+  QCOMPARE(ReadWordList(folder + "/american-english"), std::optional<TWords>(TWords{"WORD"}));
+  QVERIFY(!ReadWordList(folder + "/missing"));
+}
+
+void TestPuzzleMaker::installedDictionaryGivesPuzzleWords() {
+  const std::vector<TWordList> lists = InstalledWordLists();
+  const auto english = std::find_if(lists.begin(), lists.end(), [](const TWordList& list) {
+    return list.FileName == "american-english";
+  });
+  if (english == lists.end()) QSKIP("american-english is not installed (package wamerican)");
+  QCOMPARE(english->Name, std::string("American English"));
+  const std::optional<TWords> words = ReadWordList(english->Path);
+  QVERIFY(words);
+  QVERIFY2(words->size() > 1000, std::to_string(words->size()).c_str());
+  const TMadePuzzle made = MakePuzzle(*words, TLevel::Medium, 4711);
+  QCOMPARE(made.Problem, TProblem::None);
+  QCOMPARE(CountSolutions(made.Puzzle), std::uint64_t{1});
+}
+
+void TestPuzzleMaker::madePuzzleIsUniqueMinimalAndAtItsLevel_data() {
+  QTest::addColumn<TLevel>("level");
+  QTest::addColumn<std::uint32_t>("seed");
+  for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+    for (const std::uint32_t seed : {1u, 4711u, 4294967295u}) {
+      QTest::addRow("%s, seed %u", LevelName(level).data(), seed) << level << seed;
+    }
+  }
+}
+
+void TestPuzzleMaker::madePuzzleIsUniqueMinimalAndAtItsLevel() {
+  QFETCH(TLevel, level);
+  QFETCH(std::uint32_t, seed);
+  const TWords& source = FixtureSource();
+  const TMadePuzzle made = MakePuzzle(source, level, seed);
+  QCOMPARE(made.Problem, TProblem::None);
+  QCOMPARE(made.Seed, seed);
+  QCOMPARE(made.Level, level);
+  const TPuzzle& puzzle = made.Puzzle;
+  QVERIFY(IsUsable(puzzle));
+  QCOMPARE(reference::PlainCountSolutions(puzzle.Words), std::uint64_t{1});
+  QCOMPARE(Explain(puzzle).Level, std::optional<TLevel>(level));
+  for (const std::string& word : puzzle.Words) {
+    QVERIFY2(std::find(source.begin(), source.end(), word) != source.end(), word.c_str());
+  }
+  // No word to spare: without any one, fewer letters, several solutions or a higher level.
+  for (std::size_t i = 0; i < puzzle.Words.size(); ++i) {
+    const TPuzzle fewer = Without(puzzle, i);
+    const bool needed = std::popcount(fewer.Letters) < DieLetterCount ||
+                        CountSolutions(fewer) > 1 || Explain(fewer).Level > level;
+    QVERIFY2(needed, puzzle.Words[i].c_str());
+  }
+  // The same seed, the same puzzle; another seed, another.
+  QCOMPARE(MakePuzzle(source, level, seed).Puzzle.Words, puzzle.Words);
+  QVERIFY(MakePuzzle(source, level, seed + 1).Puzzle.Words != puzzle.Words);
+}
+
+void TestPuzzleMaker::madeCommentSaysHowItWasMade() {
+  QCOMPARE(MadeComment(TLevel::Medium, 4711, "american-english"),
+           std::string("# Medium, seed 4711, from american-english"));
+  QCOMPARE(MadeComment(TLevel::Expert, 4294967295u, "the words in the box"),
+           std::string("# Expert, seed 4294967295, from the words in the box"));
+}
+
+void TestPuzzleMaker::sourceThatCannotWorkSaysWhy_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<TProblem>("problem");
+  QTest::addColumn<int>("sourceWords");
+  QTest::addColumn<int>("sourceLetters");
+  QTest::addRow("no words") << "" << TProblem::TooFewWords << 0 << 0;
+  QTest::addRow("five words, anagrams and non-words not counted")
+      << "ABCD DCBA EFGH IJKL MNOP QRST CAT BOOK" << TProblem::TooFewWords << 5 << 20;
+  QTest::addRow("many words, 23 letters")
+      << "ABCD EFGH IJKL MNOP QRST UVWA BCDE FGHI JKLM NOPQ RSTU" << TProblem::TooFewWords << 11
+      << 23;
+  // Six disjoint words: any dice that throw all six have 7,962,624 solutions.
+  QTest::addRow("no dice set gives one solution")
+      << "ABCD EFGH IJKL MNOP QRST UVWX" << TProblem::NoDice << 6 << 24;
+}
+
+void TestPuzzleMaker::sourceThatCannotWorkSaysWhy() {
+  QFETCH(QString, words);
+  QFETCH(TProblem, problem);
+  QFETCH(int, sourceWords);
+  QFETCH(int, sourceLetters);
+  TWords source;
+  for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
+    source.push_back(word.toStdString());
+  }
+  for (const TLevel level : {TLevel::Easy, TLevel::Expert}) {
+    const TMadePuzzle made = MakePuzzle(source, level, 7);
+    QCOMPARE(made.Problem, problem);
+    QCOMPARE(made.SourceWords, static_cast<std::size_t>(sourceWords));
+    QCOMPARE(made.SourceLetters, sourceLetters);
+    QVERIFY(made.Puzzle.Words.empty());
+  }
+}
+
+void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly_data() {
+  QTest::addColumn<std::uint32_t>("seed");
+  QTest::addColumn<int>("leftOut");
+  QTest::addRow("one word left out") << 3u << 1;
+  QTest::addRow("three words left out") << 5u << 3;
+  QTest::addRow("five words left out") << 11u << 5;
+}
+
+void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly() {
+  QFETCH(std::uint32_t, seed);
+  QFETCH(int, leftOut);
+  const TWords& source = FixtureSource();
+  TPuzzle puzzle = MakePuzzle(source, TLevel::Hard, seed).Puzzle;
+  // Words left out from the front, each where 24 letters stay.
+  for (std::size_t i = 0; i < puzzle.Words.size() && leftOut > 0;) {
+    const TPuzzle fewer = Without(puzzle, i);
+    if (std::popcount(fewer.Letters) == DieLetterCount) {
+      puzzle = fewer;
+      --leftOut;
+    } else {
+      ++i;
+    }
+  }
+  QCOMPARE(leftOut, 0);
+  QVERIFY(CountSolutions(puzzle) > 1);
+
+  const TMadeUnique made = MakeUnique(puzzle, source);
+  QCOMPARE(made.Outcome, TOutcome::Unique);
+  QCOMPARE(made.OpenLetters, PlainOpenLetters(puzzle));
+  QVERIFY(!made.Added.empty());
+  TWords expected = puzzle.Words;
+  expected.insert(expected.end(), made.Added.begin(), made.Added.end());
+  QCOMPARE(made.Puzzle.Words, expected);
+  QCOMPARE(made.Puzzle.Letters, puzzle.Letters);
+  QCOMPARE(reference::PlainCountSolutions(made.Puzzle.Words), std::uint64_t{1});
+  for (const std::string& word : made.Added) {
+    QVERIFY2(std::find(source.begin(), source.end(), word) != source.end(), word.c_str());
+  }
+  // Every added word is needed; the puzzle's own words are not the maker's to drop.
+  for (std::size_t i = puzzle.Words.size(); i < made.Puzzle.Words.size(); ++i) {
+    QVERIFY2(CountSolutions(Without(made.Puzzle, i)) > 1, made.Puzzle.Words[i].c_str());
+  }
+  QCOMPARE(MakeUnique(puzzle, source).Added, made.Added);
+}
+
+void TestPuzzleMaker::makeUniqueOnOtherPuzzles_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<TOutcome>("outcome");
+  QTest::addRow("already unique: nothing added")
+      << QString::fromLatin1(
+             "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO")
+      << TOutcome::AlreadyUnique;
+  QTest::addRow("no solution: the conflict named")
+      << "ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL" << TOutcome::NoSolution;
+  QTest::addRow("fewer than 24 letters") << "ABCD EFGH" << TOutcome::NotUsable;
+  // Of the source's words one is in the puzzle already and the others fit no solution.
+  QTest::addRow("no source word narrows the solutions")
+      << "ABCD EFGH IJKL MNOP QRST UVWX" << TOutcome::NotFound;
+}
+
+void TestPuzzleMaker::makeUniqueOnOtherPuzzles() {
+  QFETCH(QString, words);
+  QFETCH(TOutcome, outcome);
+  TWords list;
+  for (const QString& word : words.split(' ')) list.push_back(word.toStdString());
+  const TPuzzle puzzle = PuzzleOf(list);
+  const TMadeUnique made = MakeUnique(puzzle, {"ABCE", "MNOP", "UVWA"});
+  QCOMPARE(made.Outcome, outcome);
+  QVERIFY(made.Added.empty());
+  QCOMPARE(made.Conflict.has_value(), outcome == TOutcome::NoSolution);
+  QCOMPARE(made.Conflict, Explain(puzzle).Contradiction);
+  if (outcome == TOutcome::AlreadyUnique) QCOMPARE(made.Puzzle.Words, puzzle.Words);
+  if (outcome == TOutcome::NotFound) QVERIFY(made.OpenLetters != 0);
+}
+
+QTEST_APPLESS_MAIN(TestPuzzleMaker)
+#include "tst_PuzzleMaker.moc"
