@@ -65,18 +65,7 @@ std::vector<TPuzzle> MinimalPuzzles() {
   constexpr unsigned Seeds = 50;
   std::vector<TPuzzle> puzzles;
   for (unsigned seed = 1; seed <= Seeds; ++seed) {
-    std::vector<std::string> words = reference::RandomPuzzle(seed, 30);
-    for (std::size_t i = 0; i < words.size();) {
-      std::vector<std::string> fewer = words;
-      fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-      const TPuzzle puzzle = PuzzleOf(fewer);
-      if (IsUsable(puzzle) && CountSolutions(puzzle) == 1) {
-        words = fewer;
-      } else {
-        ++i;
-      }
-    }
-    puzzles.push_back(PuzzleOf(words));
+    puzzles.push_back(PuzzleOf(reference::MinimalRandomPuzzle(seed)));
   }
   return puzzles;
 }

@@ -146,4 +146,27 @@ inline std::vector<std::string> RandomPuzzle(unsigned seed, int extra, int spoil
   return words;
 }
 
+// RandomPuzzle(seed, 30) with no word to spare: each word in turn left out while the others still
+// use 24 letters and leave exactly one solution.
+inline std::vector<std::string> MinimalRandomPuzzle(unsigned seed) {
+  std::vector<std::string> words = RandomPuzzle(seed, 30);
+  const auto letters = [](const std::vector<std::string>& list) {
+    std::uint32_t mask = 0;
+    for (const std::string& word : list) {
+      for (char c : word) mask |= std::uint32_t{1} << (c - 'A');
+    }
+    return mask;
+  };
+  for (std::size_t i = 0; i < words.size();) {
+    std::vector<std::string> fewer = words;
+    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+    if (letters(fewer) == letters(words) && PlainCountSolutions(fewer) == 1) {
+      words = fewer;
+    } else {
+      ++i;
+    }
+  }
+  return words;
+}
+
 }  // namespace reference

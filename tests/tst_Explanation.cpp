@@ -33,23 +33,6 @@ TPuzzle PuzzleOf(const std::vector<std::string>& words) {
   return CheckPuzzle(text).Puzzle;
 }
 
-// A seeded puzzle with one solution and no word to spare: thirty throws beyond six words that
-// use every letter, then each word in turn left out while exactly one solution stays.
-TPuzzle MinimalPuzzle(unsigned seed) {
-  std::vector<std::string> words = reference::RandomPuzzle(seed, 30);
-  for (std::size_t i = 0; i < words.size();) {
-    std::vector<std::string> fewer = words;
-    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-    const TPuzzle puzzle = PuzzleOf(fewer);
-    if (IsUsable(puzzle) && CountSolutions(puzzle) == 1) {
-      words = fewer;
-    } else {
-      ++i;
-    }
-  }
-  return PuzzleOf(words);
-}
-
 QByteArray ClaimText(std::size_t step, const TClaim& claim) {
   return QByteArray::number(qulonglong{step + 1}) + ". " + claim.Letter + (claim.On ? "" : " not") +
          " on die " + QByteArray::number(claim.Die);
@@ -132,8 +115,8 @@ class TestExplanation : public QObject {
     QFETCH(unsigned, seed);
     QFETCH(int, extra);
     QFETCH(int, spoilers);
-    const TPuzzle puzzle =
-        extra == 0 ? MinimalPuzzle(seed) : PuzzleOf(reference::RandomPuzzle(seed, extra, spoilers));
+    const TPuzzle puzzle = extra == 0 ? PuzzleOf(reference::MinimalRandomPuzzle(seed))
+                                      : PuzzleOf(reference::RandomPuzzle(seed, extra, spoilers));
     QVERIFY(IsUsable(puzzle));
     const std::uint64_t count = CountSolutions(puzzle);
     const TExplanation explanation = Explain(puzzle);

@@ -12,24 +12,11 @@
 #include "platform/TextFile.h"
 #include "solver/SolutionCount.h"
 #include "widgets/Application.h"
-#include "widgets/Button.h"
+#include "window/PageControls.h"
 #include "window/PuzzleFile.h"
 
 namespace window {
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-// Return presses the button as Space does; the caption's `&` marks its shortcut letter.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = Named(new widgets::TButton(caption, parent), name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
   auto* label = Named(new QLabel(caption, parent), name);
@@ -89,11 +76,11 @@ void TPuzzlePage::CreateControls() {
   PuzzleCheckLabel->setBuddy(PuzzleMemo);
 
   // The shortcut letters differ from one another, from the heading's and from the solver page's.
-  UsePuzzleBtn = MakeButton(this, "UsePuzzleBtn", tr("&Use These Words"));
-  BuiltInBtn = MakeButton(this, "BuiltInBtn", tr("&Built-in Words"));
-  OpenPuzzleBtn = MakeButton(this, "OpenPuzzleBtn", tr("&Open..."));
-  SavePuzzleBtn = MakeButton(this, "SavePuzzleBtn", tr("&Save..."));
-  CountBtn = MakeButton(this, "CountBtn", tr("Cou&nt Solutions"));
+  UsePuzzleBtn = MakePageButton(this, "UsePuzzleBtn", tr("&Use These Words"));
+  BuiltInBtn = MakePageButton(this, "BuiltInBtn", tr("&Built-in Words"));
+  OpenPuzzleBtn = MakePageButton(this, "OpenPuzzleBtn", tr("&Open..."));
+  SavePuzzleBtn = MakePageButton(this, "SavePuzzleBtn", tr("&Save..."));
+  CountBtn = MakePageButton(this, "CountBtn", tr("Cou&nt Solutions"));
   CountLabel = MakeLabel(this, "CountLabel", QString());
   CountLabel->setBuddy(PuzzleMemo);
   DiceView = Named(new TDiceView(this), "DiceView");

@@ -6,23 +6,11 @@
 #include <bit>
 
 #include "widgets/Application.h"
-#include "widgets/Button.h"
 #include "window/ExplanationText.h"
+#include "window/PageControls.h"
 
 namespace window {
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = Named(new widgets::TButton(caption, parent), name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 // What a cell of the open-dice table shows, and what a screen reader reads of it.
 enum class TCell { Off, Open, On };
@@ -82,9 +70,9 @@ void TStepByStepPage::CreateControls() {
   ExplanationList->setAlternatingRowColors(true);
   ExplanationList->setSelectionMode(QAbstractItemView::SingleSelection);
   LevelLabel->setBuddy(ExplanationList);
-  NextHintBtn = MakeButton(this, "NextHintBtn", tr("Ne&xt Hint"));
-  ShowAllBtn = MakeButton(this, "ShowAllBtn", tr("Show &All"));
-  StartOverBtn = MakeButton(this, "StartOverBtn", tr("S&tart Over"));
+  NextHintBtn = MakePageButton(this, "NextHintBtn", tr("Ne&xt Hint"));
+  ShowAllBtn = MakePageButton(this, "ShowAllBtn", tr("Show &All"));
+  StartOverBtn = MakePageButton(this, "StartOverBtn", tr("S&tart Over"));
 
   auto* nets = new QHBoxLayout;
   for (int d = 0; d < solver::DieCount; ++d) {

@@ -23,9 +23,10 @@
 #include "widgets/StepInputLock.h"
 #include "widgets/Translations.h"
 #include "window/IntroductionText.h"
+#include "window/PageControls.h"
 #include "window/PuzzlePage.h"
-#include "window/StepByStepPage.h"
 #include "window/SolverLines.h"
+#include "window/StepByStepPage.h"
 #include "window/StepOutcome.h"
 
 namespace U_Quillor2 {
@@ -33,6 +34,8 @@ namespace U_Quillor2 {
 TForm1* Form1 = nullptr;
 
 namespace {
+
+using window::Named;
 
 const QColor PaleYellow(255, 255, 221);
 const QColor Blue(0, 0, 255);
@@ -57,12 +60,6 @@ const char* const CleanedCaption = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "Clea
 const char* const TimingPattern = QT_TRANSLATE_NOOP("U_Quillor2::TForm1", "%1  %2 seconds");
 
 QString Tr(const char* text) { return TForm1::tr(text); }
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // A control placed at its design position and size inside its parent.
 template <typename Widget>

@@ -24,7 +24,7 @@
 namespace window {
 class TPuzzlePage;
 class TStepByStepPage;
-}
+}  // namespace window
 
 namespace U_Quillor2 {
 
