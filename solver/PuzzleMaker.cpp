@@ -20,8 +20,6 @@ namespace {
 constexpr int WorkBudget = 20'000;
 // The most dice sets drawn before giving up on finding one that every letter can reach.
 constexpr int DiceDrawBudget = 200'000;
-// The letters left out of the dice: 26 less 24.
-constexpr int LeftOutLetters = LetterCount - DieLetterCount;
 // The fewest words that can use 24 letters.
 constexpr std::size_t FewestWords = DieLetterCount / LettersPerWord;
 // MakeUnique: the candidates counted for each word it adds, and the most words it adds.
