@@ -382,9 +382,9 @@ void TestAccessibility::shortcutLettersDifferInEveryLanguage() {
     QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->text()));
     letters << button->shortcut().toString();
   }
-  QCOMPARE(letters.size(), 11);
-  letters
-      << QKeySequence::mnemonic(form->findChild<QLabel*>("PuzzleWordsLabel")->text()).toString();
+  QCOMPARE(letters.size(), 15);
+  for (const char* label : {"PuzzleWordsLabel", "LevelLabel", "WordSourceLabel", "SeedLabel"})
+    letters << QKeySequence::mnemonic(form->findChild<QLabel*>(label)->text()).toString();
   QCOMPARE(letters.removeDuplicates(), 0);
 }
 

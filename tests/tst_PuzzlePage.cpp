@@ -1,6 +1,7 @@
 // The page "  Your Puzzle" on the offscreen platform: the live check, putting a puzzle in use,
 // the built-in words, opening and saving through the file-dialog seam, what a failed open or
-// save leaves, the start with a file, and the dice drawn for a count.
+// save leaves, the start with a file, the dice drawn for a count, making a puzzle or making one
+// unique from a word source, and the PDF.
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,14 +10,21 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
+#include <random>
 
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
+#include "solver/Explanation.h"
 #include "solver/Puzzle.h"
+#include "solver/SolutionCount.h"
 #include "tests/BoxRecorder.h"
 #include "tests/OffscreenScreen.h"
 #include "tests/TestHelpers.h"
@@ -81,6 +89,36 @@ struct FileDialogAnswer {
   platform::ScopedFileDialogHook hook;
 };
 
+// 800 lower-case entries of four different letters drawn by a fixed seed, one a line: enough for
+// a puzzle of any level, and for letters to add to a puzzle of six disjoint words.
+QByteArray FixtureWordList() {
+  std::mt19937 random(2024);
+  QByteArray list;
+  for (int i = 0; i < 800; ++i) {
+    std::string word;
+    while (word.size() < 4) {
+      const char letter = static_cast<char>('a' + random() % 26);
+      if (word.find(letter) == std::string::npos) word += letter;
+    }
+    list += QByteArray::fromStdString(word) + '\n';
+  }
+  return list;
+}
+
+// A dictionary folder holding the fixture list as "test-words", shown on `page` as its source.
+struct FixtureDictionary {
+  explicit FixtureDictionary(TPuzzlePage& page) {
+    WriteFile(folder.filePath("test-words"), FixtureWordList());
+    page.UseDictionaryFolder(folder.path());
+  }
+  QTemporaryDir folder;
+};
+
+std::uint64_t MemoSolutions(TPuzzlePage& page) {
+  const solver::TPuzzleCheck& check = page.MemoCheck();
+  return check.Usable ? solver::CountSolutions(check.Puzzle) : 0;
+}
+
 }  // namespace
 
 class TestPuzzlePage : public QObject {
@@ -93,15 +131,15 @@ class TestPuzzlePage : public QObject {
     TPuzzlePage& page = *form->TabSheet3;
     QCOMPARE(form->PageControl1->IndexOfPage(&page), 2);
     QCOMPARE(form->PageControl1->tabText(2), QString("  Your Puzzle"));
-    const std::pair<QWidget*, const char*> named[] = {{page.PuzzleMemo, "PuzzleMemo"},
-                                                      {page.PuzzleCheckLabel, "PuzzleCheckLabel"},
-                                                      {page.UsePuzzleBtn, "UsePuzzleBtn"},
-                                                      {page.BuiltInBtn, "BuiltInBtn"},
-                                                      {page.OpenPuzzleBtn, "OpenPuzzleBtn"},
-                                                      {page.SavePuzzleBtn, "SavePuzzleBtn"},
-                                                      {page.CountBtn, "CountBtn"},
-                                                      {page.CountLabel, "CountLabel"},
-                                                      {page.DiceView, "DiceView"}};
+    const std::pair<QWidget*, const char*> named[] = {
+        {page.PuzzleMemo, "PuzzleMemo"},       {page.PuzzleCheckLabel, "PuzzleCheckLabel"},
+        {page.UsePuzzleBtn, "UsePuzzleBtn"},   {page.BuiltInBtn, "BuiltInBtn"},
+        {page.OpenPuzzleBtn, "OpenPuzzleBtn"}, {page.SavePuzzleBtn, "SavePuzzleBtn"},
+        {page.CountBtn, "CountBtn"},           {page.CountLabel, "CountLabel"},
+        {page.LevelBox, "LevelBox"},           {page.WordSourceBox, "WordSourceBox"},
+        {page.SeedEdit, "SeedEdit"},           {page.MakePuzzleBtn, "MakePuzzleBtn"},
+        {page.MakeUniqueBtn, "MakeUniqueBtn"}, {page.ExportPdfBtn, "ExportPdfBtn"},
+        {page.PrintBtn, "PrintBtn"},           {page.DiceView, "DiceView"}};
     for (const auto& [control, name] : named) {
       QCOMPARE(control->objectName(), QString(name));
       QCOMPARE(page.findChild<QWidget*>(name), control);
@@ -117,7 +155,8 @@ class TestPuzzlePage : public QObject {
     QVERIFY(page.UsePuzzleBtn->isEnabled());
     // Every control of the page lies inside the page at the window's design size.
     for (const auto& [control, name] : named) {
-      QVERIFY2(page.rect().contains(control->geometry()), name);
+      const QRect onPage(control->mapTo(&page, QPoint(0, 0)), control->size());
+      QVERIFY2(page.rect().contains(onPage), name);
     }
   }
 
@@ -454,6 +493,114 @@ class TestPuzzlePage : public QObject {
     QTest::keyClick(page.PuzzleMemo, Qt::Key_Space);
     QCOMPARE(page.CountLabel->text(), QString());
     QCOMPARE(page.DiceView->accessibleDescription(), QString());
+  }
+
+  // "Word source" lists the dictionary's lists by name and the memo's words; with no list it
+  // names the package to install. A fixed seed makes a puzzle of one solution from the memo's
+  // words, with its comment line; undo brings the words back; an empty seed shows the one used.
+  void makePuzzleFromTheBoxAndFromAList() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    const QTemporaryDir empty;
+    page.UseDictionaryFolder(empty.path());
+    QCOMPARE(page.WordSourceBox->count(), 2);
+    QVERIFY(page.WordSourceBox->itemText(0).contains("wamerican"));
+    QCOMPARE(page.WordSourceBox->currentText(), QString("Words in the box"));
+
+    const QString words = QString::fromLatin1(FixtureWordList()).toUpper();
+    page.PuzzleMemo->setPlainText(words);
+    page.LevelBox->setCurrentIndex(static_cast<int>(solver::TLevel::Medium));
+    page.SeedEdit->setText("4711");
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    const QStringList lines = Memo(page).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QString("# Medium, seed 4711, from words in the box"));
+    for (const QString& word : lines.mid(1))
+      QVERIFY2(words.contains(word + '\n'), qPrintable(word));
+    QCOMPARE(MemoSolutions(page), std::uint64_t{1});
+    QVERIFY(page.ExportPdfBtn->isEnabled() && page.PrintBtn->isEnabled());
+    QVERIFY(!page.MakeUniqueBtn->isEnabled());
+    page.PuzzleMemo->undo();
+    QCOMPARE(Memo(page), words);
+
+    const FixtureDictionary dictionary(page);
+    QCOMPARE(page.WordSourceBox->count(), 2);
+    QCOMPARE(page.WordSourceBox->currentText(), QString("Test Words"));
+    page.SeedEdit->clear();
+    QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    QVERIFY(!page.SeedEdit->text().isEmpty());
+    QCOMPARE(Memo(page).section('\n', 0, 0),
+             QString("# Medium, seed %1, from test-words").arg(page.SeedEdit->text()));
+    QCOMPARE(MemoSolutions(page), std::uint64_t{1});
+  }
+
+  // Too few words say so, and the memo stays as it was.
+  void makePuzzleFromTooFewWordsSaysSo() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    page.WordSourceBox->setCurrentIndex(page.WordSourceBox->count() - 1);
+    Retype(page, SixDisjointWords);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(warnings.texts[0]).startsWith("Too few words"));
+    QCOMPARE(Memo(page), QString(SixDisjointWords));
+  }
+
+  // Make Unique keeps the user's text and adds source words until one solution is left, says
+  // which, and one undo takes them back; print and PDF wait for the one solution.
+  void makeUniqueAddsWords() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    const FixtureDictionary dictionary(page);
+    Retype(page, SixDisjointWords);
+    QVERIFY(MemoSolutions(page) > 1);
+    QVERIFY(!page.ExportPdfBtn->isEnabled() && !page.PrintBtn->isEnabled());
+    const BoxRecorder messages;
+    QTest::mouseClick(page.MakeUniqueBtn, Qt::LeftButton);
+    QCOMPARE(messages.texts.size(), std::size_t{1});
+    const QString said = QString::fromStdString(messages.texts[0]);
+    QVERIFY2(said.startsWith("Letters that can stand on more than one die: ") &&
+                 said.contains("Added: "),
+             qPrintable(said));
+    QVERIFY(Memo(page).startsWith(SixDisjointWords));
+    const QStringList added =
+        Memo(page).mid(int(std::strlen(SixDisjointWords))).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!added.isEmpty());
+    QVERIFY2(said.endsWith("Added: " + added.join(", ") + "."), qPrintable(said));
+    QCOMPARE(MemoSolutions(page), std::uint64_t{1});
+    QVERIFY(page.ExportPdfBtn->isEnabled());
+    page.PuzzleMemo->undo();
+    QCOMPARE(Memo(page), QString(SixDisjointWords));
+  }
+
+  // "Export PDF..." asks for a PDF file and writes the three pages there.
+  void exportPdfWritesThreePages() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    const FixtureDictionary dictionary(page);
+    page.SeedEdit->setText("7");
+    QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(MemoSolutions(page), std::uint64_t{1});
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.pdf");
+    FileDialogAnswer answer(path);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.ExportPdfBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    QCOMPARE(answer.asked.size(), std::size_t{1});
+    QCOMPARE(answer.asked[0].Kind, platform::TFileDialog::Save);
+    QCOMPARE(answer.asked[0].Filter, QString("PDF files (*.pdf)"));
+    QVERIFY(FileBytes(path).startsWith("%PDF"));
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) QSKIP("pdfinfo is not installed: the pages are not counted");
+    QProcess info;
+    info.start(pdfinfo, {path});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression("\\nPages:\\s+3\\n")));
   }
 
   // The dice grow with the font, so a larger desktop font or a screen's scale keeps the letters

@@ -694,6 +694,126 @@ zu diesem hier herangewachsen ist.</translation>
         <source>puzzle.txt</source>
         <translation>rätsel.txt</translation>
     </message>
+    <message>
+        <source>Make a puzzle</source>
+        <translation>Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel</source>
+        <translation>St&amp;ufe</translation>
+    </message>
+    <message>
+        <source>Wo&amp;rd source</source>
+        <translation>W&amp;ortquelle</translation>
+    </message>
+    <message>
+        <source>See&amp;d</source>
+        <translation>Sta&amp;rtwert</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>Empty for a new random seed; the same seed, source and level make the same puzzle.</source>
+        <translation>Leer für einen neuen zufälligen Startwert; derselbe Startwert, dieselbe Quelle und dieselbe Stufe ergeben dasselbe Rätsel.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Puzzle</source>
+        <translation>Rätsel &amp;machen</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Unique</source>
+        <translation>Eindeu&amp;tig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>No dictionary installed (package wamerican)</source>
+        <translation>Kein Wörterbuch installiert (Paket wamerican)</translation>
+    </message>
+    <message>
+        <source>Words in the box</source>
+        <translation>Wörter im Feld</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>Die Wortliste %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>Too few words to make a puzzle: %1 words of four different letters with a vowel, using %2 letters; a puzzle needs at least six words and 24 letters.</source>
+        <translation>Zu wenige Wörter für ein Rätsel: %1 Wörter aus vier verschiedenen Buchstaben mit einem Vokal, mit %2 Buchstaben; ein Rätsel braucht mindestens sechs Wörter und 24 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>No puzzle found: the words fit no dice that leave exactly one solution.</source>
+        <translation>Kein Rätsel gefunden: Die Wörter passen auf keine Würfel, die genau eine Lösung lassen.</translation>
+    </message>
+    <message>
+        <source>No puzzle of level %1 found from these words with seed %2; try another level or seed.</source>
+        <translation>Kein Rätsel der Stufe %1 aus diesen Wörtern mit Startwert %2 gefunden; versuchen Sie eine andere Stufe oder einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>Letters that can stand on more than one die: %1.</source>
+        <translation>Buchstaben, die auf mehr als einem Würfel stehen können: %1.</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Hinzugefügt: %1.</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution already.</source>
+        <translation>Dieses Rätsel hat schon genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>No solution: %1.</source>
+        <translation>Keine Lösung: %1.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Keine Lösung.</translation>
+    </message>
+    <message>
+        <source>No words of this source found that leave exactly one solution.</source>
+        <translation>Keine Wörter dieser Quelle gefunden, die genau eine Lösung lassen.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>puzzle.pdf</source>
+        <translation>rätsel.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>window::TDiceView</name>

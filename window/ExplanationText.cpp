@@ -235,3 +235,11 @@ QString LevelLine(const solver::TExplanation& explanation) {
 }
 
 }  // namespace window
+
+namespace window {
+
+QString ContradictionLine(const solver::TContradiction& contradiction) {
+  return ContradictionText(contradiction, false);
+}
+
+}  // namespace window

@@ -26,5 +26,7 @@ QString OutcomeLine(const solver::TExplanation& explanation);
 // One line a step, numbered from 1, then the last line.
 QStringList ExplanationLines(const solver::TExplanation& explanation);
 QString LevelLine(const solver::TExplanation& explanation);
+// What conflicts in a puzzle without solution, as a fact: "no letter of HACK can go on die 2".
+QString ContradictionLine(const solver::TContradiction& contradiction);
 
 }  // namespace window

@@ -1,17 +1,29 @@
 #include "window/PuzzlePage.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "sheet/PuzzleSheet.h"
+#include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
+#include "solver/WordSource.h"
 #include "widgets/Application.h"
+#include "window/ExplanationText.h"
 #include "window/PageControls.h"
 #include "window/PuzzleFile.h"
 
@@ -37,6 +49,41 @@ QString CountText(std::uint64_t count) {
 }
 
 QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
+
+// The levels as "Level" shows them, in the order of solver::TLevel.
+QStringList LevelTexts() {
+  return {TPuzzlePage::tr("Easy"), TPuzzlePage::tr("Medium"), TPuzzlePage::tr("Hard"),
+          TPuzzlePage::tr("Expert")};
+}
+
+// The words of the memo as a source to make a puzzle from: its entries (comments dropped,
+// separated as a puzzle's are) read as dictionary entries in lower case, so that they are
+// upper-cased, kept when four different letters with a vowel, and each taken once.
+std::vector<std::string> MemoWords(const QString& text) {
+  static const QRegularExpression comment(QStringLiteral("#[^\n]*"));
+  static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+  QString entries = text;
+  entries.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  entries.remove(comment);
+  entries = entries.toLower().replace(separators, QStringLiteral("\n"));
+  return solver::DictionaryWords(entries.toStdString());
+}
+
+// "A, B and C" with the separators of a plain list.
+QString Listed(const std::vector<std::string>& items) {
+  QStringList texts;
+  for (const std::string& item : items) texts << QString::fromStdString(item);
+  return texts.join(QStringLiteral(", "));
+}
+
+QString LettersListed(solver::TLetterMask letters) {
+  std::vector<std::string> items;
+  for (char c : solver::LettersOf(letters)) items.emplace_back(1, c);
+  return Listed(items);
+}
+
+// The source name a made puzzle's comment line gives for the memo's words.
+constexpr std::string_view MemoSourceName = "words in the box";
 
 }  // namespace
 
@@ -83,6 +130,37 @@ void TPuzzlePage::CreateControls() {
   CountBtn = MakePageButton(this, "CountBtn", tr("Cou&nt Solutions"));
   CountLabel = MakeLabel(this, "CountLabel", QString());
   CountLabel->setBuddy(PuzzleMemo);
+
+  auto* makeGroup = Named(new QGroupBox(tr("Make a puzzle"), this), "MakeGroup");
+  auto* levelLabel = MakeLabel(makeGroup, "LevelLabel", tr("Le&vel"));
+  levelLabel->setTextFormat(Qt::AutoText);
+  LevelBox = Named(new QComboBox(makeGroup), "LevelBox");
+  LevelBox->addItems(LevelTexts());
+  LevelBox->setCurrentIndex(static_cast<int>(solver::TLevel::Medium));
+  levelLabel->setBuddy(LevelBox);
+  auto* sourceLabel = MakeLabel(makeGroup, "WordSourceLabel", tr("Wo&rd source"));
+  sourceLabel->setTextFormat(Qt::AutoText);
+  WordSourceBox = Named(new QComboBox(makeGroup), "WordSourceBox");
+  WordSourceBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  sourceLabel->setBuddy(WordSourceBox);
+  // The narrow box may cut a long name short: its tip shows it whole.
+  connect(WordSourceBox, &QComboBox::currentTextChanged, WordSourceBox,
+          [this](const QString& text) { WordSourceBox->setToolTip(text); });
+  auto* seedLabel = MakeLabel(makeGroup, "SeedLabel", tr("See&d"));
+  seedLabel->setTextFormat(Qt::AutoText);
+  SeedEdit = Named(new QLineEdit(makeGroup), "SeedEdit");
+  SeedEdit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
+  SeedEdit->setPlaceholderText(tr("random"));
+  SeedEdit->setToolTip(
+      tr("Empty for a new random seed; the same seed, source and level make "
+         "the same puzzle."));
+  seedLabel->setBuddy(SeedEdit);
+  MakePuzzleBtn = MakePageButton(makeGroup, "MakePuzzleBtn", tr("&Make Puzzle"));
+  MakeUniqueBtn = MakePageButton(makeGroup, "MakeUniqueBtn", tr("Ma&ke Unique"));
+  ExportPdfBtn = MakePageButton(this, "ExportPdfBtn", tr("&Export PDF..."));
+  PrintBtn = MakePageButton(this, "PrintBtn", tr("&Print..."));
+  UseDictionaryFolder(QString::fromUtf8(solver::DictionaryFolder));
   DiceView = Named(new TDiceView(this), "DiceView");
 
   auto* words = new QVBoxLayout;
@@ -97,11 +175,21 @@ void TPuzzlePage::CreateControls() {
   int columnWidth = 0;
   for (const QString& count : {CountText(0), CountText(1), CountText(7'962'624)})
     columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(count + QLatin1Char(' ')));
-  for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn})
+  for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn,
+                              MakePuzzleBtn, MakeUniqueBtn, ExportPdfBtn, PrintBtn})
     columnWidth = std::max(columnWidth, button->sizeHint().width());
-  for (QWidget* control : std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn,
-                                                          SavePuzzleBtn, CountBtn, CountLabel})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn,
+                                       CountBtn, CountLabel, ExportPdfBtn, PrintBtn, makeGroup})
     control->setFixedWidth(columnWidth);
+  auto* make = new QVBoxLayout(makeGroup);
+  make->setSpacing(gap / 4);
+  for (QWidget* control : std::initializer_list<QWidget*>{levelLabel, LevelBox, sourceLabel,
+                                                          WordSourceBox, seedLabel, SeedEdit})
+    make->addWidget(control);
+  make->addSpacing(gap / 2);
+  make->addWidget(MakePuzzleBtn);
+  make->addWidget(MakeUniqueBtn);
   buttons->addWidget(UsePuzzleBtn);
   buttons->addWidget(BuiltInBtn);
   buttons->addSpacing(gap);
@@ -110,6 +198,10 @@ void TPuzzlePage::CreateControls() {
   buttons->addSpacing(gap);
   buttons->addWidget(CountBtn);
   buttons->addWidget(CountLabel);
+  buttons->addWidget(makeGroup);
+  buttons->addSpacing(gap / 2);
+  buttons->addWidget(ExportPdfBtn);
+  buttons->addWidget(PrintBtn);
   buttons->addStretch(1);
 
   auto* columns = new QHBoxLayout(this);
@@ -130,6 +222,10 @@ void TPuzzlePage::WireHandlers() {
   wire(OpenPuzzleBtn, &TPuzzlePage::OpenPuzzleBtnClick);
   wire(SavePuzzleBtn, &TPuzzlePage::SavePuzzleBtnClick);
   wire(CountBtn, &TPuzzlePage::CountBtnClick);
+  wire(MakePuzzleBtn, &TPuzzlePage::MakePuzzleBtnClick);
+  wire(MakeUniqueBtn, &TPuzzlePage::MakeUniqueBtnClick);
+  wire(ExportPdfBtn, &TPuzzlePage::ExportPdfBtnClick);
+  wire(PrintBtn, &TPuzzlePage::PrintBtnClick);
   // One check for all the changes that one event makes (a paste, an undo, a held-down key's
   // burst), run once they have arrived.
   connect(PuzzleMemo, &QPlainTextEdit::textChanged, this, [this] { PuzzleMemoChange(); });
@@ -154,6 +250,8 @@ void TPuzzlePage::RefreshCheck() {
     const QString text = PuzzleMemo->toPlainText();
     PuzzleMemo->FitWrapping(text);
     check_ = solver::CheckPuzzle(text.toStdString());
+    // A count takes a few milliseconds at most: printing follows the memo as it changes.
+    unique_ = check_.Usable && solver::CountSolutions(check_.Puzzle) == 1;
     checkDue_ = false;
   }
   // The label labels the memo, so it reads a single `&` as a shortcut letter: the words' own `&`
@@ -163,6 +261,9 @@ void TPuzzlePage::RefreshCheck() {
   UsePuzzleBtn->setEnabled(check_.Usable);
   CountBtn->setEnabled(check_.Usable);
   SavePuzzleBtn->setEnabled(check_.Usable);
+  MakeUniqueBtn->setEnabled(check_.Usable && !unique_);
+  ExportPdfBtn->setEnabled(unique_);
+  PrintBtn->setEnabled(unique_);
 }
 
 void TPuzzlePage::ForgetCount() {
@@ -239,6 +340,170 @@ void TPuzzlePage::CountBtnClick() {
   } else {
     DiceView->Clear();
   }
+}
+
+void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
+  WordSourceBox->clear();
+  for (const solver::TWordList& list : solver::InstalledWordLists(folder.toStdString())) {
+    WordSourceBox->addItem(QString::fromStdString(list.Name), QString::fromStdString(list.Path));
+  }
+  if (WordSourceBox->count() == 0) {
+    // Says what to install, and cannot be chosen.
+    WordSourceBox->addItem(tr("No dictionary installed (package wamerican)"));
+    if (auto* model = qobject_cast<QStandardItemModel*>(WordSourceBox->model()))
+      model->item(0)->setEnabled(false);
+  }
+  WordSourceBox->addItem(tr("Words in the box"), QString());
+  WordSourceBox->setCurrentIndex(
+      WordSourceBox->itemData(0).toString().isEmpty() ? WordSourceBox->count() - 1 : 0);
+  // The drop-down shows the names whole, the narrow box or not.
+  WordSourceBox->view()->setMinimumWidth(WordSourceBox->view()->sizeHintForColumn(0) +
+                                         fontMetrics().averageCharWidth() * 2);
+}
+
+std::vector<std::string> TPuzzlePage::SourceWords(QString& problem) const {
+  const QString path = WordSourceBox->currentData().toString();
+  if (path.isEmpty()) return MemoWords(PuzzleMemo->toPlainText());
+  auto words = solver::ReadWordList(path.toStdString());
+  if (!words) {
+    problem = tr("The word list %1 cannot be read.").arg(path);
+    return {};
+  }
+  return std::move(*words);
+}
+
+void TPuzzlePage::MakePuzzleBtnClick() {
+  std::uint32_t seed = 0;
+  if (SeedEdit->text().isEmpty()) {
+    seed = QRandomGenerator::global()->generate();
+  } else {
+    bool ok = false;
+    seed = SeedEdit->text().toUInt(&ok);
+    if (!ok) {
+      platform::ShowWarning(
+          tr("The seed is a whole number from 0 to %1.").arg(UINT32_MAX).toStdString());
+      return;
+    }
+  }
+  const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
+  QString problem;
+  widgets::TWaitCursor wait;
+  const std::vector<std::string> words = SourceWords(problem);
+  if (!problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  const solver::TMadePuzzle made = solver::MakePuzzle(words, level, seed);
+  switch (made.Problem) {
+    case solver::TMadePuzzle::TProblem::None:
+      break;
+    case solver::TMadePuzzle::TProblem::TooFewWords:
+      problem = tr("Too few words to make a puzzle: %1 words of four different letters with a "
+                   "vowel, using %2 letters; a puzzle needs at least six words and 24 letters.")
+                    .arg(made.SourceWords)
+                    .arg(made.SourceLetters);
+      break;
+    case solver::TMadePuzzle::TProblem::NoDice:
+      problem = tr("No puzzle found: the words fit no dice that leave exactly one solution.");
+      break;
+    case solver::TMadePuzzle::TProblem::LevelNotFound:
+      problem = tr("No puzzle of level %1 found from these words with seed %2; try another "
+                   "level or seed.")
+                    .arg(LevelTexts().value(static_cast<int>(level)))
+                    .arg(seed);
+      break;
+  }
+  if (!problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  const QString path = WordSourceBox->currentData().toString();
+  const std::string source =
+      path.isEmpty() ? std::string(MemoSourceName) : QFileInfo(path).fileName().toStdString();
+  QString text = QString::fromStdString(solver::MadeComment(made.Level, made.Seed, source));
+  text += QLatin1Char('\n');
+  for (const std::string& word : made.Puzzle.Words)
+    text += QString::fromStdString(word) + QLatin1Char('\n');
+  ReplaceMemoText(text);
+  RefreshCheck();
+  SeedEdit->setText(QString::number(made.Seed));
+}
+
+void TPuzzlePage::MakeUniqueBtnClick() {
+  const solver::TPuzzleCheck& check = MemoCheck();
+  if (!check.Usable) return;
+  QString problem;
+  widgets::TWaitCursor wait;
+  const std::vector<std::string> words = SourceWords(problem);
+  if (!problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  const solver::TMadeUnique made = solver::MakeUnique(check.Puzzle, words);
+  const QString open =
+      tr("Letters that can stand on more than one die: %1.").arg(LettersListed(made.OpenLetters));
+  switch (made.Outcome) {
+    case solver::TMadeUnique::TOutcome::Unique: {
+      QString text = PuzzleMemo->toPlainText();
+      if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+      for (const std::string& word : made.Added)
+        text += QString::fromStdString(word) + QLatin1Char('\n');
+      ReplaceMemoText(text);
+      RefreshCheck();
+      platform::ShowMessage(
+          (open + QLatin1Char(' ') + tr("Added: %1.").arg(Listed(made.Added))).toStdString());
+      return;
+    }
+    case solver::TMadeUnique::TOutcome::AlreadyUnique:
+      platform::ShowMessage(tr("This puzzle has exactly one solution already.").toStdString());
+      return;
+    case solver::TMadeUnique::TOutcome::NoSolution:
+      platform::ShowWarning((made.Conflict
+                                 ? tr("No solution: %1.").arg(ContradictionLine(*made.Conflict))
+                                 : tr("No solution."))
+                                .toStdString());
+      return;
+    case solver::TMadeUnique::TOutcome::NotUsable:
+      return;
+    case solver::TMadeUnique::TOutcome::NotFound:
+      platform::ShowWarning((open + QLatin1Char(' ') +
+                             tr("No words of this source found that leave exactly one solution."))
+                                .toStdString());
+      return;
+  }
+}
+
+void TPuzzlePage::ExportPdfBtnClick() {
+  const solver::TPuzzleCheck& check = MemoCheck();
+  if (!unique_) return;
+  const QString path =
+      platform::AskFileName({platform::TFileDialog::Save, tr("Export PDF"),
+                             QDir(folder_).filePath(tr("puzzle.pdf")), tr("PDF files (*.pdf)")});
+  if (path.isEmpty()) return;
+  widgets::TWaitCursor wait;
+  const QString problem = sheet::WritePuzzlePdf(path, check.Puzzle, sheet::TSheetOptions{});
+  if (!problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  folder_ = QFileInfo(path).absolutePath();
+}
+
+void TPuzzlePage::PrintBtnClick() {
+  const solver::TPuzzleCheck& check = MemoCheck();
+  if (!unique_) return;
+  const solver::TPuzzle puzzle = check.Puzzle;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!printer.pageLayout().isValid())
+    printer.setPageLayout(sheet::DefaultPageLayout(sheet::DefaultPageSize(QLocale())));
+  QPrintPreviewDialog preview(&printer, this);
+  QString problem;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&problem, puzzle](QPrinter* device) {
+            problem = sheet::WritePuzzleSheet(*device, puzzle, sheet::TSheetOptions{});
+          });
+  preview.exec();
+  if (!problem.isEmpty()) platform::ShowWarning(problem.toStdString());
 }
 
 }  // namespace window
