@@ -2,14 +2,18 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "app/ConsoleJob.h"
 #include "platform/TextFile.h"
+#include "solver/PuzzleMaker.h"
 #include "widgets/Translations.h"
 
 namespace app {
@@ -22,6 +26,56 @@ class CommandLineTexts {
 
 void Print(std::ostream& stream, const QString& text) {
   stream << text.toLocal8Bit().toStdString() << std::flush;
+}
+
+// A command line that ends the program at once with `code`.
+TCommandLine Ended(int code) {
+  TCommandLine line;
+  line.ExitCode = code;
+  return line;
+}
+
+// Reads --make's options into `make`; returns the usage error, or an empty text.
+QString ReadMakeOptions(const QCommandLineParser& parser, const QCommandLineOption& level,
+                        const QCommandLineOption& seed, const QCommandLineOption& words,
+                        const QCommandLineOption& number, TMakeOptions& make) {
+  if (parser.isSet(level)) {
+    static const std::array<solver::TLevel, 4> levels = {
+        solver::TLevel::Easy, solver::TLevel::Medium, solver::TLevel::Hard, solver::TLevel::Expert};
+    const QString asked = parser.value(level);
+    const auto found = std::find_if(levels.begin(), levels.end(), [&](solver::TLevel each) {
+      const std::string_view name = solver::LevelName(each);
+      return asked.compare(QLatin1String(name.data(), qsizetype(name.size())),
+                           Qt::CaseInsensitive) == 0;
+    });
+    if (found == levels.end()) {
+      return CommandLineTexts::tr("Unknown level '%1': give easy, medium, hard or expert.")
+          .arg(asked);
+    }
+    make.Level = *found;
+  }
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    const qulonglong value = parser.value(seed).toULongLong(&ok);
+    if (!ok || value > std::numeric_limits<std::uint32_t>::max()) {
+      return CommandLineTexts::tr("The seed must be a whole number from 0 to 4294967295.");
+    }
+    make.Seed = std::uint32_t(value);
+  }
+  if (parser.isSet(words)) {
+    make.WordsFile = parser.value(words);
+    if (make.WordsFile.isEmpty()) {
+      return CommandLineTexts::tr("Give the word list, or - for standard input.");
+    }
+  }
+  if (parser.isSet(number)) {
+    bool ok = false;
+    make.Number = parser.value(number).toInt(&ok);
+    if (!ok || make.Number < 1) {
+      return CommandLineTexts::tr("The number of puzzles must be a whole number from 1 up.");
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -37,7 +91,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   question.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(question);
   const QCommandLineOption version = parser.addVersionOption();
-  const std::array<std::pair<TJob, QCommandLineOption>, 3> jobs = {{
+  const std::array<std::pair<TJob, QCommandLineOption>, 5> jobs = {{
       {TJob::Count,
        {QStringLiteral("count"),
         CommandLineTexts::tr("Prints the number of solutions of the puzzle in FILE.")}},
@@ -49,12 +103,44 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
        {QStringLiteral("explain"),
         CommandLineTexts::tr("Prints the puzzle's level and its solution step by step, as a "
                              "person finds it.")}},
+      {TJob::Make,
+       {QStringLiteral("make"),
+        CommandLineTexts::tr("Makes puzzles with exactly one solution from a word list and prints "
+                             "them as puzzle files, a blank line between two; exit status 1 when "
+                             "the words give none. Takes no FILE.")}},
+      {TJob::Pdf,
+       {QStringLiteral("pdf"),
+        CommandLineTexts::tr("Writes the puzzle in FILE, its answer and the dice to cut out and "
+                             "fold to the PDF file OUT; exit status 1 when the puzzle has not "
+                             "exactly one solution."),
+        CommandLineTexts::tr("OUT")}},
   }};
   for (const auto& job : jobs) parser.addOption(job.second);
+  const QCommandLineOption level(
+      QStringLiteral("level"),
+      CommandLineTexts::tr("With --make: the level, easy, medium (the default), hard or expert."),
+      CommandLineTexts::tr("L"));
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      CommandLineTexts::tr("With --make: the seed of the first puzzle, 0 to 4294967295 (the "
+                           "default a random one); each further puzzle takes the next seed."),
+      CommandLineTexts::tr("N"));
+  const QCommandLineOption words(
+      QStringLiteral("words"),
+      CommandLineTexts::tr("With --make: a word list, one word a line, as in /usr/share/dict (- "
+                           "reads it from standard input); the default the first installed "
+                           "English list."),
+      CommandLineTexts::tr("FILE"));
+  const QCommandLineOption number(
+      QStringLiteral("number"),
+      CommandLineTexts::tr("With --make: how many puzzles to make (1 when not given)."),
+      CommandLineTexts::tr("K"));
+  for (const QCommandLineOption& option : {level, seed, words, number}) parser.addOption(option);
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
       CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words. With "
-                           "--count, --solve or --explain, - reads it from standard input."),
+                           "--count, --solve, --explain or --pdf, - reads it from standard "
+                           "input."),
       CommandLineTexts::tr("[FILE]"));
 
   const bool parsed = parser.parse(arguments);
@@ -63,12 +149,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
   if (parser.isSet(help) || parser.isSet(question)) {
     Print(out, parser.helpText());
-    return {0, {}};
+    return Ended(0);
   }
   if (parser.isSet(version)) {
     Print(out, QCoreApplication::applicationName() + QLatin1Char(' ') +
                    QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    return {0, {}};
+    return Ended(0);
   }
   TCommandLine line;
   int asked = 0;
@@ -78,42 +164,65 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
     ++asked;
   }
   line.PuzzleFile = parser.positionalArguments().value(0);
+  line.PdfFile = parser.value(QStringLiteral("pdf"));
+  const bool makeOption =
+      parser.isSet(level) || parser.isSet(seed) || parser.isSet(words) || parser.isSet(number);
   QString problem;
   if (!parsed) {
     problem = parser.errorText();
   } else if (parser.positionalArguments().size() > 1) {
     problem = CommandLineTexts::tr("Give at most one puzzle file.");
   } else if (asked > 1) {
-    problem = CommandLineTexts::tr("Give only one of --count, --solve and --explain.");
-  } else if (asked == 1 && line.PuzzleFile.isEmpty()) {
+    problem =
+        CommandLineTexts::tr("Give only one of --count, --solve, --explain, --make and --pdf.");
+  } else if (line.Job == TJob::Make && !line.PuzzleFile.isEmpty()) {
+    problem = CommandLineTexts::tr("--make takes no puzzle file.");
+  } else if (asked == 1 && line.Job != TJob::Make && line.PuzzleFile.isEmpty()) {
     problem = CommandLineTexts::tr("Give the puzzle file, or - for standard input.");
+  } else if (line.Job == TJob::Pdf && line.PdfFile.isEmpty()) {
+    problem = CommandLineTexts::tr("Give the PDF file to write.");
+  } else if (makeOption && line.Job != TJob::Make) {
+    problem = CommandLineTexts::tr("--level, --seed, --words and --number go with --make.");
+  } else if (line.Job == TJob::Make) {
+    problem = ReadMakeOptions(parser, level, seed, words, number, line.Make);
   }
   if (!problem.isEmpty()) {
     const QString program = arguments.isEmpty() ? QString() : arguments.first();
     Print(err, problem + QLatin1Char('\n') +
                    CommandLineTexts::tr("Try '%1 --help' for more information.").arg(program) +
                    QLatin1Char('\n'));
-    return {1, {}};
+    return Ended(1);
   }
   return line;
 }
 
 std::optional<int> AnswerOnConsole(int& argc, char** argv) {
-  static const std::array<std::string_view, 8> asks = {
-      "-h", "--help", "-?", "-v", "--version", "--count", "--solve", "--explain"};
+  // --make's options too, so that one given without --make is refused on the console.
+  static const std::array<std::string_view, 14> asks = {
+      "-h",        "--help", "-?",    "-v",      "--version", "--count", "--solve",
+      "--explain", "--make", "--pdf", "--level", "--seed",    "--words", "--number"};
   bool asked = false;
-  for (int i = 1; i < argc && std::string_view(argv[i]) != "--" && !asked; ++i) {
+  bool pdf = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
     // "--count=x" too, which the parser then refuses on the console: a job never opens a window.
     const std::string_view argument(argv[i]);
-    asked =
-        std::find(asks.begin(), asks.end(), argument.substr(0, argument.find('='))) != asks.end();
+    const std::string_view name = argument.substr(0, argument.find('='));
+    asked = asked || std::find(asks.begin(), asks.end(), name) != asks.end();
+    pdf = pdf || name == "--pdf";
   }
   if (!asked) return std::nullopt;
-  const QCoreApplication core(argc, argv);
+  // The sheet measures its texts with the platform's fonts: a GUI application, on the offscreen
+  // platform unless the user has named one, so that a PDF is written with no display.
+  if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const std::unique_ptr<QCoreApplication> application =
+      pdf ? std::make_unique<QGuiApplication>(argc, argv)
+          : std::make_unique<QCoreApplication>(argc, argv);
   widgets::InstallTranslations();
   const TCommandLine line = ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr);
   if (line.ExitCode) return *line.ExitCode;
-  return RunConsoleJob(line.Job, line.PuzzleFile, std::cout, std::cerr);
+  return RunConsoleJob(line, std::cout, std::cerr);
 }
 
 QStringList Arguments(int argc, const char* const* argv) {

@@ -1,17 +1,28 @@
 #pragma once
-// The program's command line: an optional puzzle file, the console jobs --count, --solve and
-// --explain, --help and --version. Qt's own options (-style, -platform, ...) are taken out by the
-// application object before this reads the rest.
+// The program's command line: an optional puzzle file, the console jobs --count, --solve,
+// --explain, --make and --pdf, --help and --version. Qt's own options (-style, -platform, ...) are
+// taken out by the application object before this reads the rest.
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
+
+#include "solver/Explanation.h"
 
 namespace app {
 
 // What the program is asked to do: show its window, or do one job on a console and exit.
-enum class TJob { Window, Count, Solve, Explain };
+enum class TJob { Window, Count, Solve, Explain, Make, Pdf };
+
+// What --make is asked for: --level, --seed, --words and --number.
+struct TMakeOptions {
+  solver::TLevel Level = solver::TLevel::Medium;
+  std::optional<std::uint32_t> Seed;  // none: a random one
+  QString WordsFile;  // empty: the first installed English list; "-": standard input
+  int Number = 1;
+};
 
 struct TCommandLine {
   // Set when the program ends at once with this code: 0 after the help or the version was
@@ -19,20 +30,24 @@ struct TCommandLine {
   std::optional<int> ExitCode;
   QString PuzzleFile;  // the FILE argument; empty without one, which only the window may have
   TJob Job = TJob::Window;
+  TMakeOptions Make;  // for TJob::Make
+  QString PdfFile;    // for TJob::Pdf: the PDF file to write
 };
 
 // Reads `arguments` (the program's name first, as Arguments gives them).
 // Help and version go to `out`, a usage error with a pointer to --help to `err`. --help and
 // --version are answered whatever else the line holds. A job takes exactly one FILE ("-" for
-// standard input); two jobs, or a job without a file, are usage errors. --help-all, which lists
-// Qt's options too, is printed by Qt itself, which then ends the process. Needs the application's
-// name and version set.
+// standard input), except --make, which takes none; two jobs, a job without a file, --make with
+// one, --level, --seed, --words or --number without --make, and a value they cannot take are
+// usage errors. --help-all, which lists Qt's options too, is printed by Qt itself, which then
+// ends the process. Needs the application's name and version set.
 TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
 // When the command line asks for the help, the version or a job (-h, --help, -?, -v, --version,
-// --count, --solve, --explain before any "--"), answers it in the user's language on standard
-// output and standard error with a core application alone, so it needs no display, and returns
-// the exit code (RunConsoleJob's for a job, 1 for a usage error); otherwise returns nothing and
+// --count, --solve, --explain, --make, --pdf before any "--"), answers it in the user's language
+// on standard output and standard error with a core application alone, or for --pdf a GUI one on
+// the offscreen platform unless another is set (the sheet needs fonts), so it needs no display,
+// and returns the exit code (the job's, 1 for a usage error); otherwise returns nothing and
 // creates nothing.
 std::optional<int> AnswerOnConsole(int& argc, char** argv);
 

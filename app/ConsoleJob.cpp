@@ -1,14 +1,22 @@
 #include "app/ConsoleJob.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <iostream>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "sheet/PuzzleSheet.h"
 #include "solver/Explanation.h"
+#include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
+#include "solver/WordSource.h"
 #include "window/ExplanationText.h"
 #include "window/PuzzleFile.h"
 
@@ -38,10 +46,131 @@ int Solve(const solver::TPuzzle& puzzle, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
+// The level as the explanation names it, in the user's language.
+QString LevelText(solver::TLevel level) {
+  const char* name = nullptr;
+  switch (level) {
+    case solver::TLevel::Easy:
+      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Easy");
+      break;
+    case solver::TLevel::Medium:
+      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Medium");
+      break;
+    case solver::TLevel::Hard:
+      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Hard");
+      break;
+    case solver::TLevel::Expert:
+      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Expert");
+      break;
+  }
+  return QCoreApplication::translate("window::ExplanationText", name);
+}
+
+// A word list as --make takes it: its words, and its name for the comment line.
+struct TWords {
+  std::vector<std::string> Words;
+  std::string Source;
+};
+
+// The words of make.WordsFile or of the first installed list; none after saying why on `err`.
+std::optional<TWords> ReadWords(const TMakeOptions& make, std::ostream& err) {
+  if (make.WordsFile == QLatin1String("-")) {
+    // A dictionary may be several megabytes: no file limit here, and no check of the
+    // encoding, as DictionaryWords keeps only the entries of letters a to z.
+    const std::string text{std::istreambuf_iterator<char>(std::cin),
+                           std::istreambuf_iterator<char>()};
+    if (std::cin.bad()) {
+      PrintLine(err, ConsoleJobTexts::tr("Standard input could not be read."));
+      return std::nullopt;
+    }
+    // The comment line is the maker's, in English whatever the user's language.
+    return TWords{solver::DictionaryWords(text), "standard input"};
+  }
+  if (!make.WordsFile.isEmpty()) {
+    std::optional<std::vector<std::string>> words =
+        solver::ReadWordList(QFile::encodeName(make.WordsFile).toStdString());
+    if (!words) {
+      PrintLine(err, ConsoleJobTexts::tr("\"%1\" could not be read.").arg(make.WordsFile));
+      return std::nullopt;
+    }
+    return TWords{std::move(*words), QFileInfo(make.WordsFile).fileName().toStdString()};
+  }
+  const std::vector<solver::TWordList> lists = solver::InstalledWordLists();
+  if (lists.empty()) {
+    PrintLine(err, ConsoleJobTexts::tr("No word list is installed in %1: install one, for "
+                                       "instance the package wamerican, or give one with --words.")
+                       .arg(QString::fromUtf8(solver::DictionaryFolder.data(),
+                                              qsizetype(solver::DictionaryFolder.size()))));
+    return std::nullopt;
+  }
+  auto list = lists.begin();
+  for (const char* preferred : {"american-english", "british-english"}) {
+    const auto found = std::find_if(lists.begin(), lists.end(), [&](const solver::TWordList& each) {
+      return each.FileName == preferred;
+    });
+    if (found == lists.end()) continue;
+    list = found;
+    break;
+  }
+  std::optional<std::vector<std::string>> words = solver::ReadWordList(list->Path);
+  if (!words) {
+    PrintLine(
+        err,
+        ConsoleJobTexts::tr("\"%1\" could not be read.").arg(QString::fromStdString(list->Path)));
+    return std::nullopt;
+  }
+  return TWords{std::move(*words), list->FileName};
+}
+
+int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
+  const std::optional<TWords> words = ReadWords(make, err);
+  if (!words) return ExitBadInput;
+  const std::uint32_t first = make.Seed ? *make.Seed : std::random_device()();
+  for (int i = 0; i < make.Number; ++i) {
+    const solver::TMadePuzzle made =
+        solver::MakePuzzle(words->Words, make.Level, first + std::uint32_t(i));
+    switch (made.Problem) {
+      case solver::TMadePuzzle::TProblem::None:
+        break;
+      case solver::TMadePuzzle::TProblem::TooFewWords:
+        PrintLine(err, ConsoleJobTexts::tr("The word list has %1 words of four different letters, "
+                                           "with %2 letters; a puzzle needs six words or more "
+                                           "and 24 letters.")
+                           .arg(made.SourceWords)
+                           .arg(made.SourceLetters));
+        return ExitNoAnswer;
+      case solver::TMadePuzzle::TProblem::NoDice:
+        PrintLine(err, ConsoleJobTexts::tr("No dice found that the words fit with exactly one "
+                                           "solution."));
+        return ExitNoAnswer;
+      case solver::TMadePuzzle::TProblem::LevelNotFound:
+        PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
+                           .arg(LevelText(make.Level)));
+        return ExitNoAnswer;
+    }
+    if (i > 0) out << '\n';
+    out << solver::MadeComment(made.Level, made.Seed, words->Source) << '\n'
+        << solver::PuzzleText(made.Puzzle) << std::flush;
+  }
+  return ExitDone;
+}
+
+int Pdf(const solver::TPuzzle& puzzle, const QString& path, std::ostream& err) {
+  // The sheet refuses a puzzle without exactly one solution; any other failure is the file's.
+  const bool unique = solver::CountSolutions(puzzle) == 1;
+  const QString problem = sheet::WritePuzzlePdf(path, puzzle, sheet::TSheetOptions());
+  if (problem.isEmpty()) return ExitDone;
+  PrintLine(err, problem);
+  return unique ? ExitBadInput : ExitNoAnswer;
+}
+
 }  // namespace
 
-int RunConsoleJob(TJob job, const QString& file, std::ostream& out, std::ostream& err) {
+int RunConsoleJob(const TCommandLine& line, std::ostream& out, std::ostream& err) {
+  const TJob job = line.Job;
+  const QString& file = line.PuzzleFile;
   if (job == TJob::Window) return ExitDone;
+  if (job == TJob::Make) return Make(line.Make, out, err);
   const window::TPuzzleFileRead read = file == QLatin1String("-")
                                            ? window::ReadPuzzleFromStandardInput()
                                            : window::ReadPuzzleFile(file);
@@ -61,6 +190,9 @@ int RunConsoleJob(TJob job, const QString& file, std::ostream& out, std::ostream
       for (const QString& line : window::ExplanationLines(explanation)) PrintLine(out, line);
       return ExitDone;
     }
+    case TJob::Pdf:
+      return Pdf(read.Puzzle, line.PdfFile, err);
+    case TJob::Make:
     case TJob::Window:
       break;
   }

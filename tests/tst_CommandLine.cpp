@@ -1,11 +1,14 @@
 // The command line: the puzzle file, --help and --version, usage errors; the program started
 // with a file, good or unusable, through to its exit code; and the real program on a console,
-// its help and its jobs.
+// its help and its jobs, puzzles made and the PDF sheet among them.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -274,8 +277,9 @@ class TestCommandLine : public QObject {
   // (a pipe), and on files they cannot use, each with its output, its messages and its status.
   void theConsoleJobs_data() {
     QTest::addColumn<QStringList>("arguments");  // "-" reads `input` from a pipe
-    QTest::addColumn<QByteArray>("input");       // the file puzzle.txt; "(none)": no such file
-    QTest::addColumn<QString>("locale");         // LC_ALL; C when empty
+    // The file puzzle.txt, a puzzle or a word list; "(none)": no such file.
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("locale");  // LC_ALL; C when empty
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("out");  // the lines printed; "..." stands for any lines
     QTest::addColumn<QString>("err");
@@ -357,9 +361,74 @@ class TestCommandLine : public QObject {
     QTest::addRow("a job without a file")
         << QStringList{"--count"} << QByteArray() << "" << 1 << QStringList{}
         << "Give the puzzle file, or - for standard input.\n" + tryHelp;
-    QTest::addRow("two jobs") << QStringList{"--count", "--solve", "puzzle.txt"} << builtIn << ""
-                              << 1 << QStringList{}
-                              << "Give only one of --count, --solve and --explain.\n" + tryHelp;
+    QTest::addRow("two jobs")
+        << QStringList{"--count", "--solve", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "Give only one of --count, --solve, --explain, --make and --pdf.\n" + tryHelp;
+    // A dictionary's words, every eighth of american-english's from the start: enough for Easy
+    // and Hard from seed 1, not for Expert.
+    const QByteArray words =
+        "ache\nadze\naide\nales\namen\nanti\narcs\nashy\navid\naxes\nbail\nbane\nbark\nbath\nbean\n"
+        "bend\nbias\nbins\nblip\nboas\nbola\nbops\nboys\nbrew\nbump\nburn\nbuys\ncalf\ncant\ncase\n"
+        "chad\nchin\ncity\nclew\ncloy\ncobs\ncoin\ncome\ncopy\ncosy\ncrab\ncrop\ncues\ncurl\ndabs\n"
+        "dank\ndawn\ndebt\ndeny\ndiet\ndins\ndisk\ndole\ndorm\ndown\ndrip\nduck\ndump\ndust\nears\n"
+        "egis\nends\netch\nfact\nfame\nfats\nfend\nfigs\nfirm\nflak\nfled\nflow\nfoes\nfops\nfour\n"
+        "from\nfurs\ngait\ngash\ngeld\n";
+    const QStringList hard1 = {"BOLA", "AXES", "ADZE", "CHAD", "DUMP", "FIGS", "BREW",
+                               "DUCK", "BURN", "COPY", "AVID", "FAME", "BATH"};
+    const QStringList hard2 = {"AXES", "CLEW", "GELD", "AVID", "CHIN", "AMEN", "COPY",
+                               "DUST", "BOYS", "DUCK", "CURL", "FROM", "ADZE"};
+    QTest::addRow("make an easy puzzle")
+        << QStringList{"--make", "--level", "easy", "--seed", "1", "--words", "puzzle.txt"} << words
+        << "" << 0
+        << QStringList{"# Easy, seed 1, from puzzle.txt"} + QStringList{"BOLA", "COIN"} +
+               hard1.mid(1)
+        << "";
+    QTest::addRow("make two hard puzzles from standard input, the next seed for the second")
+        << QStringList{"--make", "--seed=1", "--number", "2", "--level", "Hard", "--words", "-"}
+        << words << "" << 0
+        << QStringList{"# Hard, seed 1, from standard input"} + hard1 +
+               QStringList{"", "# Hard, seed 2, from standard input"} + hard2
+        << "";
+    QTest::addRow("make a level the words cannot give")
+        << QStringList{"--make", "--level", "EXPERT", "--seed", "1", "--words", "puzzle.txt"}
+        << words << "" << 1 << QStringList{}
+        << "No puzzle of level Expert found from these words.\n";
+    QTest::addRow("make a level the words cannot give, in German")
+        << QStringList{"--make", "--level", "expert", "--seed", "1", "--words", "puzzle.txt"}
+        << words << "de_DE.UTF-8" << 1 << QStringList{}
+        << "Kein R\u00E4tsel der Stufe Experte aus diesen W\u00F6rtern gefunden.\n";
+    QTest::addRow("make from too few words")
+        << QStringList{"--make", "--words", "puzzle.txt"} << words.first(50) << "" << 1
+        << QStringList{}
+        << "The word list has 10 words of four different letters, with 16 letters; a puzzle needs "
+           "six words or more and 24 letters.\n";
+    QTest::addRow("make from a missing word list")
+        << QStringList{"--make", "--words", "puzzle.txt"} << QByteArray("(none)") << "" << 2
+        << QStringList{} << "\"puzzle.txt\" could not be read.\n";
+    QTest::addRow("make at an unknown level")
+        << QStringList{"--make", "--level", "tricky"} << QByteArray() << "" << 1 << QStringList{}
+        << "Unknown level 'tricky': give easy, medium, hard or expert.\n" + tryHelp;
+    QTest::addRow("make from a seed out of range")
+        << QStringList{"--make", "--seed", "4294967296"} << QByteArray() << "" << 1 << QStringList{}
+        << "The seed must be a whole number from 0 to 4294967295.\n" + tryHelp;
+    QTest::addRow("make no puzzles")
+        << QStringList{"--make", "--number", "0"} << QByteArray() << "" << 1 << QStringList{}
+        << "The number of puzzles must be a whole number from 1 up.\n" + tryHelp;
+    QTest::addRow("make given a puzzle file")
+        << QStringList{"--make", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "--make takes no puzzle file.\n" + tryHelp;
+    QTest::addRow("a level without --make")
+        << QStringList{"--level", "easy", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "--level, --seed, --words and --number go with --make.\n" + tryHelp;
+    QTest::addRow("a PDF of six disjoint words")
+        << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << sixWords << "" << 1 << QStringList{}
+        << "This puzzle has 7,962,624 solutions; a sheet needs a puzzle with exactly one.\n";
+    QTest::addRow("a PDF of an unusable file")
+        << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2
+        << QStringList{} << cat;
+    QTest::addRow("a PDF without a puzzle file")
+        << QStringList{"--pdf", "out.pdf"} << QByteArray() << "" << 1 << QStringList{}
+        << "Give the puzzle file, or - for standard input.\n" + tryHelp;
     QTest::addRow("a job given a value")
         << QStringList{"--count=puzzle.txt"} << builtIn << "" << 1 << QStringList{}
         << "Unexpected value after '--count'.\n" + tryHelp;
@@ -385,18 +454,29 @@ class TestCommandLine : public QObject {
       environment.remove(name);
     }
     environment.insert("LC_ALL", locale.isEmpty() ? "C" : locale);
+    // As in a desktop session, where the GUI application of --pdf finds it.
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
-    program.start("/bin/sh", {"-c", command, QUILLOR_PROGRAM});
-    QVERIFY(program.waitForStarted());
-    if (piped) program.write(input);
-    program.closeWriteChannel();
-    QVERIFY(program.waitForFinished());
+    const auto run = [&] {
+      program.start("/bin/sh", {"-c", command, QUILLOR_PROGRAM});
+      if (!program.waitForStarted()) return false;
+      if (piped) program.write(input);
+      program.closeWriteChannel();
+      return program.waitForFinished();
+    };
+    QVERIFY(run());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QString printed = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
     QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY(!arguments.contains("--pdf") || !QFile::exists(folder.filePath("out.pdf")));
+    // Made again, the same seed gives the same puzzles.
+    if (arguments.contains("--make") && exitCode == 0) {
+      QVERIFY(run());
+      QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), printed);
+    }
     QVERIFY2(printed.isEmpty() || printed.endsWith('\n'), qPrintable(printed));
     QStringList lines = printed.split('\n');
     lines.removeLast();
@@ -409,6 +489,39 @@ class TestCommandLine : public QObject {
       QCOMPARE(lines.first(gap), out.first(gap));
       QCOMPARE(lines.last(after), out.last(after));
     }
+  }
+
+  // --pdf on the built-in words, with no display: the three pages written.
+  void aPdfWithNoDisplay() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("puzzle.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()))) > 0);
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(name);
+    }
+    environment.insert("LC_ALL", "C");
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QUILLOR_PROGRAM, {"--pdf", "sheet.pdf", "puzzle.txt"});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), "");
+    QCOMPARE(program.readAllStandardOutput(), "");
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFileInfo(folder.filePath("sheet.pdf")).size() > 0);
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo is not installed");
+    QProcess info;
+    info.start("pdfinfo", {folder.filePath("sheet.pdf")});
+    QVERIFY(info.waitForFinished());
+    QCOMPARE(info.exitCode(), 0);
+    const QByteArray said = info.readAllStandardOutput();
+    QVERIFY2(QRegularExpression("\\nPages: +3\\n").match(QString::fromUtf8(said)).hasMatch(),
+             said.constData());
   }
 };
 

@@ -12,8 +12,8 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A puzzle to open: a UTF-8 text file of four-letter words. With --count, --solve or --explain, - reads it from standard input.</source>
-        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben. Mit --count, --solve oder --explain liest - das Rätsel von der Standardeingabe.</translation>
+        <source>A puzzle to open: a UTF-8 text file of four-letter words. With --count, --solve, --explain or --pdf, - reads it from standard input.</source>
+        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben. Mit --count, --solve, --explain oder --pdf liest - das Rätsel von der Standardeingabe.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -40,12 +40,80 @@
         <translation>Gibt die Stufe des Rätsels und seine Lösung Schritt für Schritt aus, wie ein Mensch sie findet.</translation>
     </message>
     <message>
-        <source>Give only one of --count, --solve and --explain.</source>
-        <translation>Geben Sie nur eine der Optionen --count, --solve und --explain an.</translation>
+        <source>Give only one of --count, --solve, --explain, --make and --pdf.</source>
+        <translation>Geben Sie nur eine der Optionen --count, --solve, --explain, --make und --pdf an.</translation>
     </message>
     <message>
         <source>Give the puzzle file, or - for standard input.</source>
         <translation>Geben Sie die Rätseldatei an oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Makes puzzles with exactly one solution from a word list and prints them as puzzle files, a blank line between two; exit status 1 when the words give none. Takes no FILE.</source>
+        <translation>Erstellt Rätsel mit genau einer Lösung aus einer Wortliste und gibt sie als Rätseldateien aus, zwischen zweien eine Leerzeile; Exit-Status 1, wenn die Wörter keines ergeben. Nimmt keine DATEI.</translation>
+    </message>
+    <message>
+        <source>Writes the puzzle in FILE, its answer and the dice to cut out and fold to the PDF file OUT; exit status 1 when the puzzle has not exactly one solution.</source>
+        <translation>Schreibt das Rätsel in DATEI, seine Lösung und die Würfel zum Ausschneiden und Falten in die PDF-Datei AUS; Exit-Status 1, wenn das Rätsel nicht genau eine Lösung hat.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>With --make: the level, easy, medium (the default), hard or expert.</source>
+        <translation>Mit --make: die Stufe, easy (leicht), medium (mittel, die Vorgabe), hard (schwer) oder expert (Experte).</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>With --make: the seed of the first puzzle, 0 to 4294967295 (the default a random one); each further puzzle takes the next seed.</source>
+        <translation>Mit --make: der Startwert des ersten Rätsels, 0 bis 4294967295 (ohne Angabe ein zufälliger); jedes weitere Rätsel nimmt den nächsten Startwert.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --make: a word list, one word a line, as in /usr/share/dict (- reads it from standard input); the default the first installed English list.</source>
+        <translation>Mit --make: eine Wortliste, ein Wort je Zeile, wie in /usr/share/dict (- liest sie von der Standardeingabe); ohne Angabe die erste installierte englische Liste.</translation>
+    </message>
+    <message>
+        <source>With --make: how many puzzles to make (1 when not given).</source>
+        <translation>Mit --make: wie viele Rätsel erstellt werden (ohne Angabe 1).</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>--make takes no puzzle file.</source>
+        <translation>--make nimmt keine Rätseldatei.</translation>
+    </message>
+    <message>
+        <source>Give the PDF file to write.</source>
+        <translation>Geben Sie die zu schreibende PDF-Datei an.</translation>
+    </message>
+    <message>
+        <source>--level, --seed, --words and --number go with --make.</source>
+        <translation>--level, --seed, --words und --number gehören zu --make.</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: give easy, medium, hard or expert.</source>
+        <translation>Unbekannte Stufe &apos;%1&apos;: Geben Sie easy, medium, hard oder expert an.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 4294967295.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein.</translation>
+    </message>
+    <message>
+        <source>Give the word list, or - for standard input.</source>
+        <translation>Geben Sie die Wortliste an oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>The number of puzzles must be a whole number from 1 up.</source>
+        <translation>Die Zahl der Rätsel muss eine ganze Zahl ab 1 sein.</translation>
     </message>
 </context>
 <context>
@@ -53,6 +121,30 @@
     <message>
         <source>no solution</source>
         <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>Standard input could not be read.</source>
+        <translation>Die Standardeingabe konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No word list is installed in %1: install one, for instance the package wamerican, or give one with --words.</source>
+        <translation>In %1 ist keine Wortliste installiert: Installieren Sie eine, etwa das Paket wamerican, oder geben Sie eine mit --words an.</translation>
+    </message>
+    <message>
+        <source>The word list has %1 words of four different letters, with %2 letters; a puzzle needs six words or more and 24 letters.</source>
+        <translation>Die Wortliste hat %1 Wörter aus vier verschiedenen Buchstaben, mit %2 Buchstaben; ein Rätsel braucht sechs Wörter oder mehr und 24 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>No dice found that the words fit with exactly one solution.</source>
+        <translation>Keine Würfel gefunden, zu denen die Wörter mit genau einer Lösung passen.</translation>
+    </message>
+    <message>
+        <source>No puzzle of level %1 found from these words.</source>
+        <translation>Kein Rätsel der Stufe %1 aus diesen Wörtern gefunden.</translation>
     </message>
 </context>
 <context>
