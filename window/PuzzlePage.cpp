@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
+#include <functional>
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -316,11 +317,17 @@ void TPuzzlePage::SavePuzzleBtnClick() {
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
   const QString text = QString::fromStdString(solver::PuzzleText(check.Puzzle));
-  const QString path =
-      platform::AskFileName({platform::TFileDialog::Save, tr("Save Puzzle"),
-                             QDir(folder_).filePath(tr("puzzle.txt")), FileFilter()});
+  SaveAs(tr("Save Puzzle"), tr("puzzle.txt"), FileFilter(),
+         [&text](const QString& path) { return platform::WriteTextFile(path, text); });
+}
+
+void TPuzzlePage::SaveAs(const QString& title, const QString& name, const QString& filter,
+                         const std::function<QString(const QString& path)>& write) {
+  const QString path = platform::AskFileName(
+      {platform::TFileDialog::Save, title, QDir(folder_).filePath(name), filter});
   if (path.isEmpty()) return;
-  const QString problem = platform::WriteTextFile(path, text);
+  widgets::TWaitCursor wait;
+  const QString problem = write(path);
   if (!problem.isEmpty()) {
     platform::ShowWarning(problem.toStdString());
     return;
@@ -476,17 +483,10 @@ void TPuzzlePage::MakeUniqueBtnClick() {
 void TPuzzlePage::ExportPdfBtnClick() {
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!unique_) return;
-  const QString path =
-      platform::AskFileName({platform::TFileDialog::Save, tr("Export PDF"),
-                             QDir(folder_).filePath(tr("puzzle.pdf")), tr("PDF files (*.pdf)")});
-  if (path.isEmpty()) return;
-  widgets::TWaitCursor wait;
-  const QString problem = sheet::WritePuzzlePdf(path, check.Puzzle, sheet::TSheetOptions{});
-  if (!problem.isEmpty()) {
-    platform::ShowWarning(problem.toStdString());
-    return;
-  }
-  folder_ = QFileInfo(path).absolutePath();
+  SaveAs(tr("Export PDF"), tr("puzzle.pdf"), tr("PDF files (*.pdf)"),
+         [&check](const QString& path) {
+           return sheet::WritePuzzlePdf(path, check.Puzzle, sheet::TSheetOptions{});
+         });
 }
 
 void TPuzzlePage::PrintBtnClick() {

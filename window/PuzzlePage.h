@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ class TPuzzlePage final : public QWidget {
   void BuiltInRequested();
 
  private:
+  // Asks where to save (the dialog titled `title`, suggesting `name` in the folder used last,
+  // offering `filter`), then `write(path)`: its problem, if any, in a warning; the folder is
+  // remembered when it worked.
+  void SaveAs(const QString& title, const QString& name, const QString& filter,
+              const std::function<QString(const QString& path)>& write);
   void CreateControls();
   void WireHandlers();
   // Replaces the memo's text as one step that Undo takes back.
