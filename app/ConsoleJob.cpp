@@ -46,26 +46,6 @@ int Solve(const solver::TPuzzle& puzzle, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
-// The level as the explanation names it, in the user's language.
-QString LevelText(solver::TLevel level) {
-  const char* name = nullptr;
-  switch (level) {
-    case solver::TLevel::Easy:
-      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Easy");
-      break;
-    case solver::TLevel::Medium:
-      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Medium");
-      break;
-    case solver::TLevel::Hard:
-      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Hard");
-      break;
-    case solver::TLevel::Expert:
-      name = QT_TRANSLATE_NOOP("window::ExplanationText", "Expert");
-      break;
-  }
-  return QCoreApplication::translate("window::ExplanationText", name);
-}
-
 // A word list as --make takes it: its words, and its name for the comment line.
 struct TWords {
   std::vector<std::string> Words;
@@ -145,7 +125,7 @@ int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
         return ExitNoAnswer;
       case solver::TMadePuzzle::TProblem::LevelNotFound:
         PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
-                           .arg(LevelText(make.Level)));
+                           .arg(QString::fromStdString(solver::LevelText(make.Level))));
         return ExitNoAnswer;
     }
     if (i > 0) out << '\n';

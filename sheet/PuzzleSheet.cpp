@@ -92,20 +92,6 @@ const QColor Ink(Qt::black);
 const QColor TabShade(0xdd, 0xdd, 0xdd);
 const QColor RuleShade(0x99, 0x99, 0x99);
 
-QString LevelName(solver::TLevel level) {
-  switch (level) {
-    case solver::TLevel::Easy:
-      return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Easy"));
-    case solver::TLevel::Medium:
-      return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Medium"));
-    case solver::TLevel::Hard:
-      return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Hard"));
-    case solver::TLevel::Expert:
-      return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Expert"));
-  }
-  return {};
-}
-
 QString Title() { return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Letter Dice Puzzle")); }
 
 QString DieName(int number) {
@@ -267,9 +253,9 @@ void DrawPuzzlePages(TSheetPainter& sheet, const solver::TPuzzle& puzzle,
   const QRectF& area = sheet.Area();
   double y = sheet.Paragraph(Title(), sheet.Font(TitlePoints, true), area.top(), Qt::AlignHCenter);
   if (explanation.Level)
-    y = sheet.Paragraph(
-        Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Level: %1")).arg(LevelName(*explanation.Level)),
-        sheet.Font(TextPoints + 1), y, Qt::AlignHCenter);
+    y = sheet.Paragraph(Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Level: %1"))
+                            .arg(QString::fromStdString(solver::LevelText(*explanation.Level))),
+                        sheet.Font(TextPoints + 1), y, Qt::AlignHCenter);
   y += sheet.Mm(5);
   y = sheet.Paragraph(
       Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/Translate.h"
 #include "solver/Relations.h"
 #include "solver/SolutionCount.h"
 
@@ -680,6 +681,21 @@ class TExplainer {
 };
 
 }  // namespace
+
+std::string LevelText(TLevel level) {
+  constexpr const char* Context = "solver::Explanation";
+  switch (level) {
+    case TLevel::Easy:
+      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Easy"));
+    case TLevel::Medium:
+      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Medium"));
+    case TLevel::Hard:
+      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Hard"));
+    case TLevel::Expert:
+      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Expert"));
+  }
+  return {};
+}
 
 TLevel LevelOf(TRule rule) {
   switch (rule) {

@@ -97,6 +97,9 @@ enum class TRule {
 // NamedDice counts as Easy.
 TLevel LevelOf(TRule rule);
 
+// The level's name in the user's language ("Easy", "Medium", "Hard", "Expert"), UTF-8.
+std::string LevelText(TLevel level);
+
 // "X on die D" or "X not on die D"; Die is 1..4.
 struct TClaim {
   char Letter = 'A';

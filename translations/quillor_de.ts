@@ -238,22 +238,6 @@
 <context>
     <name>sheet::PuzzleSheet</name>
     <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Experte</translation>
-    </message>
-    <message>
         <source>Letter Dice Puzzle</source>
         <translation>Buchstabenwürfel-Rätsel</translation>
     </message>
@@ -375,22 +359,6 @@
     <message>
         <source>%1 can only go on dice %2, which have no room for them all</source>
         <translation>%1 passen nur auf die Würfel %2, die nicht für alle Platz haben</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Experte</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -827,22 +795,6 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Experte</translation>
-    </message>
-    <message>
         <source>No dictionary installed (package wamerican)</source>
         <translation>Kein Wörterbuch installiert (Paket wamerican)</translation>
     </message>
@@ -975,6 +927,25 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>No solution, so no level</source>
         <translation>Keine Lösung, daher keine Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>solver::Explanation</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
     </message>
 </context>
 </TS>

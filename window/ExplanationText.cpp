@@ -89,20 +89,6 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
   return {};
 }
 
-QString LevelName(solver::TLevel level) {
-  switch (level) {
-    case solver::TLevel::Easy:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Easy"));
-    case solver::TLevel::Medium:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Medium"));
-    case solver::TLevel::Hard:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Hard"));
-    case solver::TLevel::Expert:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Expert"));
-  }
-  return {};
-}
-
 }  // namespace
 
 QString ClaimsText(const TStep& step) {
@@ -231,7 +217,7 @@ QStringList ExplanationLines(const solver::TExplanation& explanation) {
 QString LevelLine(const solver::TExplanation& explanation) {
   if (!explanation.Level) return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Level: none"));
   return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Level: %1"))
-      .arg(LevelName(*explanation.Level));
+      .arg(QString::fromStdString(solver::LevelText(*explanation.Level)));
 }
 
 }  // namespace window

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "sheet/PuzzleSheet.h"
+#include "solver/Explanation.h"
 #include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
@@ -53,8 +54,12 @@ QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)
 
 // The levels as "Level" shows them, in the order of solver::TLevel.
 QStringList LevelTexts() {
-  return {TPuzzlePage::tr("Easy"), TPuzzlePage::tr("Medium"), TPuzzlePage::tr("Hard"),
-          TPuzzlePage::tr("Expert")};
+  QStringList texts;
+  for (solver::TLevel level : {solver::TLevel::Easy, solver::TLevel::Medium, solver::TLevel::Hard,
+                               solver::TLevel::Expert}) {
+    texts << QString::fromStdString(solver::LevelText(level));
+  }
+  return texts;
 }
 
 // The words of the memo as a source to make a puzzle from: its entries (comments dropped,
@@ -368,15 +373,14 @@ void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
                                          fontMetrics().averageCharWidth() * 2);
 }
 
-std::vector<std::string> TPuzzlePage::SourceWords(QString& problem) const {
+std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
   const QString path = WordSourceBox->currentData().toString();
   if (path.isEmpty()) return MemoWords(PuzzleMemo->toPlainText());
   auto words = solver::ReadWordList(path.toStdString());
   if (!words) {
-    problem = tr("The word list %1 cannot be read.").arg(path);
-    return {};
+    platform::ShowWarning(tr("The word list %1 cannot be read.").arg(path).toStdString());
   }
-  return std::move(*words);
+  return words;
 }
 
 void TPuzzlePage::MakePuzzleBtnClick() {
@@ -393,14 +397,11 @@ void TPuzzlePage::MakePuzzleBtnClick() {
     }
   }
   const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
-  QString problem;
   widgets::TWaitCursor wait;
-  const std::vector<std::string> words = SourceWords(problem);
-  if (!problem.isEmpty()) {
-    platform::ShowWarning(problem.toStdString());
-    return;
-  }
-  const solver::TMadePuzzle made = solver::MakePuzzle(words, level, seed);
+  const std::optional<std::vector<std::string>> words = SourceWords();
+  if (!words) return;
+  const solver::TMadePuzzle made = solver::MakePuzzle(*words, level, seed);
+  QString problem;
   switch (made.Problem) {
     case solver::TMadePuzzle::TProblem::None:
       break;
@@ -416,7 +417,7 @@ void TPuzzlePage::MakePuzzleBtnClick() {
     case solver::TMadePuzzle::TProblem::LevelNotFound:
       problem = tr("No puzzle of level %1 found from these words with seed %2; try another "
                    "level or seed.")
-                    .arg(LevelTexts().value(static_cast<int>(level)))
+                    .arg(QString::fromStdString(solver::LevelText(level)))
                     .arg(seed);
       break;
   }
@@ -439,14 +440,10 @@ void TPuzzlePage::MakePuzzleBtnClick() {
 void TPuzzlePage::MakeUniqueBtnClick() {
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) return;
-  QString problem;
   widgets::TWaitCursor wait;
-  const std::vector<std::string> words = SourceWords(problem);
-  if (!problem.isEmpty()) {
-    platform::ShowWarning(problem.toStdString());
-    return;
-  }
-  const solver::TMadeUnique made = solver::MakeUnique(check.Puzzle, words);
+  const std::optional<std::vector<std::string>> words = SourceWords();
+  if (!words) return;
+  const solver::TMadeUnique made = solver::MakeUnique(check.Puzzle, *words);
   const QString open =
       tr("Letters that can stand on more than one die: %1.").arg(LettersListed(made.OpenLetters));
   switch (made.Outcome) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,9 @@ class TPuzzlePage final : public QWidget {
   // Brings the check, the buttons and the count in line with the memo's text.
   void RefreshCheck();
   void ForgetCount();
-  // The words of the chosen source, upper case; empty with `problem` set when a list cannot be
+  // The words of the chosen source, upper case; none, after a warning, when its list cannot be
   // read.
-  std::vector<std::string> SourceWords(QString& problem) const;
+  std::optional<std::vector<std::string>> SourceWords() const;
 
   solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
