@@ -23,6 +23,16 @@ FileDialogHook& FilePresenter() {
   return presenter;
 }
 
+UnsavedHook& UnsavedHookSlot() {
+  static UnsavedHook hook;
+  return hook;
+}
+
+UnsavedHook& UnsavedPresenter() {
+  static UnsavedHook presenter;
+  return presenter;
+}
+
 BoxPresenter& Presenter() {
   static BoxPresenter presenter;
   return presenter;
@@ -75,5 +85,18 @@ ScopedFileDialogHook::ScopedFileDialogHook(FileDialogHook hook)
     : previous_(std::exchange(FileHook(), std::move(hook))) {}
 
 ScopedFileDialogHook::~ScopedFileDialogHook() { FileHook() = std::move(previous_); }
+
+TUnsavedAnswer AskAboutUnsavedChanges(const std::string& text) {
+  if (const UnsavedHook& hook = UnsavedHookSlot()) return hook(text);
+  if (const UnsavedHook& presenter = UnsavedPresenter()) return presenter(text);
+  return TUnsavedAnswer::Discard;
+}
+
+void SetUnsavedPresenter(UnsavedHook presenter) { UnsavedPresenter() = std::move(presenter); }
+
+ScopedUnsavedHook::ScopedUnsavedHook(UnsavedHook hook)
+    : previous_(std::exchange(UnsavedHookSlot(), std::move(hook))) {}
+
+ScopedUnsavedHook::~ScopedUnsavedHook() { UnsavedHookSlot() = std::move(previous_); }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 // Texts are UTF-8.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>  // QT_TRANSLATE_NOOP
 #include <functional>
 #include <string>
@@ -63,6 +64,10 @@ struct TFileQuestion {
   QString Title;
   QString Path;    // the folder to start in, or for saving the suggested file
   QString Filter;  // name filters as QFileDialog reads them, the first one offered first
+  // Saving: the extension given to a name typed without one ("quillor"); none when empty.
+  QString DefaultSuffix;
+  // Folders offered beside the desktop's own places (where the dialog has such a list).
+  QStringList Places;
 };
 // Answers a file dialog: the chosen file's path, or an empty text when the user cancels.
 using FileDialogHook = std::function<QString(const TFileQuestion& question)>;
@@ -82,6 +87,29 @@ class ScopedFileDialogHook {
 
  private:
   FileDialogHook previous_;
+};
+
+// The question before unsaved changes are lost: save them first, lose them, or do neither.
+enum class TUnsavedAnswer { Save, Discard, Cancel };
+// Answers the question by a hook, as a box would.
+using UnsavedHook = std::function<TUnsavedAnswer(const std::string& text)>;
+
+// Asks `text` (UTF-8) in a box with the buttons Save, Discard and Cancel, Save the default and
+// Escape Cancel. Without a presenter or a hook the answer is Discard: there is no one to ask.
+TUnsavedAnswer AskAboutUnsavedChanges(const std::string& text);
+// Shows the question for real; set by the widgets layer.
+void SetUnsavedPresenter(UnsavedHook presenter);
+
+// Answers the question by a hook for the lifetime of a scope, then puts the previous one back.
+class ScopedUnsavedHook {
+ public:
+  explicit ScopedUnsavedHook(UnsavedHook hook);
+  ~ScopedUnsavedHook();
+  ScopedUnsavedHook(const ScopedUnsavedHook&) = delete;
+  ScopedUnsavedHook& operator=(const ScopedUnsavedHook&) = delete;
+
+ private:
+  UnsavedHook previous_;
 };
 
 }  // namespace platform

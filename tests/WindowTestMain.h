@@ -1,11 +1,15 @@
 #pragma once
-// The main block of a window test: a desktop-sized offscreen screen, the application object with
-// the window's fonts, the shared generator, then the test object's slots.
+// The main block of a window test: a desktop-sized offscreen screen, a settings folder of its
+// own (so that tests running side by side keep their settings apart, and the user's stay
+// untouched), unsaved changes discarded unasked, the application object with the window's fonts,
+// the shared generator, then the test object's slots.
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include "combo/UcomboV2.h"
+#include "platform/Dialogs.h"
 #include "tests/OffscreenScreen.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
@@ -14,9 +18,15 @@ template <class Test>
 int RunWindowTest(int argc, char** argv) {
   QTemporaryFile screen;
   UseOffscreenScreen(screen, 1920, 1080);
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   widgets::TApplication application(argc, argv);
   widgets::InstallFontFallbacks();
   UcomboV2::Initialization();
+  // Unsaved changes are discarded unasked, unless a test answers the question itself: a box
+  // would wait for a click that never comes.
+  const platform::ScopedUnsavedHook discard(
+      [](const std::string&) { return platform::TUnsavedAnswer::Discard; });
   Test test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -142,9 +142,9 @@ class TestCommandLine : public QObject {
     QCOMPARE(complained.str(), "");
   }
 
-  // The program started with a file: a good one is in use with its page in front; an unusable
-  // one gives one line on standard error and a warning box, the built-in puzzle and the
-  // introduction; the program ends with 0 either way.
+  // The program started with a file: a good one is in use with its page in front, a draft is on
+  // that page unused; one that cannot be read gives one line on standard error and a warning
+  // box, the built-in puzzle and the introduction; the program ends with 0 either way.
   void startingTheProgramWithAFile_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("bytes");  // "(fifo)" makes a named pipe with no writer
@@ -157,8 +157,11 @@ class TestCommandLine : public QObject {
     QTest::addRow("six words, a name that is not UTF-8")
         << QByteArray("R\xE4tsel.txt") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX") << "TabSheet3"
         << 6 << "";
-    QTest::addRow("no puzzle") << QByteArray("puzzle.txt") << QByteArray("CAT") << "TabSheet1" << 16
-                               << "holds no usable puzzle: CAT: a word needs four letters";
+    // A draft opens on its page, its check saying what is wrong; the built-in puzzle stays in use.
+    QTest::addRow("not yet a puzzle")
+        << QByteArray("puzzle.quillor") << QByteArray("CAT") << "TabSheet3" << 16 << "";
+    QTest::addRow("not UTF-8") << QByteArray("puzzle.quillor") << QByteArray("F\xDCR")
+                               << "TabSheet1" << 16 << "is not UTF-8 text.";
     QTest::addRow("a named pipe, not waited for")
         << QByteArray("pipe") << QByteArray("(fifo)") << "TabSheet1" << 16
         << "could not be read: it is a named pipe, not a file.";
@@ -216,7 +219,7 @@ class TestCommandLine : public QObject {
         << "could not be read: it is a named pipe, not a file.\n";
     QTest::addRow("a file name that is not UTF-8")
         << QByteArrayList{"(not UTF-8)"} << true << -1 << ""
-        << "holds no usable puzzle: CAT: a word needs four letters\n";
+        << "tsel.txt\" is not UTF-8 text.\n";
   }
   void theProgramOnAConsole() {
     QFETCH(QByteArrayList, arguments);
@@ -234,7 +237,7 @@ class TestCommandLine : public QObject {
         QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0644), 0);
         command += " pipe";
       } else if (argument == "(not UTF-8)") {
-        QVERIFY(file.emplace(QFile::encodeName(folder.path()) + "/R\xE4tsel.txt", "CAT\n").made);
+        QVERIFY(file.emplace(QFile::encodeName(folder.path()) + "/R\xE4tsel.txt", "F\xDCR\n").made);
         command += " R*tsel.txt";
       } else {
         command += " '" + QString::fromUtf8(argument) + "'";

@@ -10,12 +10,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QUrl>
 #include <csignal>
 #include <cstring>
 #include <random>
@@ -37,6 +40,8 @@
 
 using U_Quillor2::TForm1;
 using window::TPuzzlePage;
+
+Q_DECLARE_METATYPE(platform::TUnsavedAnswer)
 
 namespace {
 
@@ -169,7 +174,7 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("UVW: a word needs four letters"));
     QVERIFY(!page.UsePuzzleBtn->isEnabled());
     QVERIFY(!page.CountBtn->isEnabled());
-    QVERIFY(!page.SavePuzzleBtn->isEnabled());
+    QVERIFY(page.SavePuzzleBtn->isEnabled());  // a draft is saved as it stands
     QTest::keyClick(page.PuzzleMemo, Qt::Key_X);
     QCoreApplication::processEvents();
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("6 words, 24 letters"));
@@ -205,22 +210,30 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(Memo(page), QString("FOOD"));
   }
 
-  // Save writes the memo's words one a line as UTF-8; Open reads a file as written by hand
-  // (comments, CR LF, a byte-order mark) into the memo, and changes nothing in use.
+  // Save writes the memo's text as it stands, comments and layout included, as UTF-8 with a
+  // last line break; a puzzle file is suggested, its extension given to a bare name. Open reads
+  // a file as written by hand (comments, CR LF, a byte-order mark) into the memo, offers the
+  // examples, and changes nothing in use. Both start in the folder used last, in the next run
+  // too.
   void saveAndOpenRoundTrip() {
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     QTemporaryDir folder;
-    const QString path = folder.filePath("six.txt");
-    Retype(page, SixDisjointWords);
+    const QString path = folder.filePath("six.quillor");
+    Retype(page, QString(SixDisjointWords).chopped(1));
+    QVERIFY(page.HasUnsavedChanges());
     {
       const FileDialogAnswer answer(path);
       QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
       QCOMPARE(answer.asked.size(), std::size_t{1});
       QCOMPARE(answer.asked[0].Kind, platform::TFileDialog::Save);
-      QVERIFY(answer.asked[0].Filter.startsWith("Text files (*.txt)"));
+      QCOMPARE(answer.asked[0].Filter,
+               QString("Quillor puzzles (*.quillor);;Text files (*.txt);;All files (*)"));
+      QCOMPARE(QFileInfo(answer.asked[0].Path).fileName(), QString("puzzle.quillor"));
+      QCOMPARE(answer.asked[0].DefaultSuffix, QString("quillor"));
     }
-    QCOMPARE(FileBytes(path), QByteArray("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+    QCOMPARE(FileBytes(path), QByteArray(SixDisjointWords));
+    QVERIFY(!page.HasUnsavedChanges());
 
     Retype(page, "QUIZ");
     {
@@ -228,10 +241,23 @@ class TestPuzzlePage : public QObject {
       QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
       QCOMPARE(answer.asked.at(0).Kind, platform::TFileDialog::Open);
       QCOMPARE(answer.asked.at(0).Path, folder.path());  // the folder of the last save
+      QVERIFY(answer.asked.at(0).Filter.startsWith("Quillor puzzles (*.quillor);;"));
+      QCOMPARE(answer.asked.at(0).Places.size(), 1);
+      QVERIFY(QFileInfo::exists(answer.asked.at(0).Places[0] + "/built-in.quillor"));
     }
-    QCOMPARE(Memo(page), QString("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+    QCOMPARE(Memo(page), QString(SixDisjointWords));
     QCOMPARE(page.PuzzleCheckLabel->text(), QString("6 words, 24 letters"));
     QCOMPARE(InUse(*form), BuiltIn());
+    QVERIFY(!page.HasUnsavedChanges());
+    {
+      // The next run's dialogs start there too, and Save suggests the file last saved.
+      const auto next = ShownForm(&TForm1::TabSheet3);
+      const FileDialogAnswer answer{QString()};
+      QTest::mouseClick(next->TabSheet3->SavePuzzleBtn, Qt::LeftButton);
+      QCOMPARE(answer.asked.at(0).Path, folder.filePath("puzzle.quillor"));
+      QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+      QCOMPARE(answer.asked.at(1).Path, path);
+    }
 
     const QString byHand = folder.filePath("by hand.txt");
     WriteFile(byHand, "\xEF\xBB\xBF# Sechs W\xC3\xB6rter\r\nabcd efgh\r\nijkl mnop qrst uvwx\r\n");
@@ -250,11 +276,61 @@ class TestPuzzlePage : public QObject {
     QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
     QCOMPARE(cancel.asked.size(), std::size_t{2});
     QVERIFY(warnings.texts.empty());
-    QCOMPARE(FileBytes(path), QByteArray("ABCD\nEFGH\nIJKL\nMNOP\nQRST\nUVWX\n"));
+    QCOMPARE(FileBytes(path), QByteArray(SixDisjointWords));
   }
 
-  // A file that cannot be used is reported in a warning box that names it and says why; the
-  // memo and the puzzle in use keep what they had.
+  // A draft that is not yet a puzzle is saved as it stands, with a warning that says what is
+  // wrong; opened again, it is in the memo with its check, nothing in use changed, no box.
+  void aDraftIsSavedAndOpened_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("check");
+    QTest::addRow("half done") << QByteArray("# for Monday\nTILE, TREK\n")
+                               << "The words use 6 letters; four dice need 24";
+    QTest::addRow("a letter twice") << QByteArray("FOOD\n") << "FOOD: a letter appears twice";
+    QTest::addRow("empty") << QByteArray() << "No words";
+    QTest::addRow("exactly 1 MiB of no puzzle")
+        << QByteArray(1024 * 1024, 'A')
+        << "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...: a word needs four letters";
+  }
+  void aDraftIsSavedAndOpened() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, check);
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, SixDisjointWords);
+    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
+    form->PageControl1->SetCurrentPage(&page);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("draft.quillor");
+    const bool small = bytes.size() < 1000;
+    if (small) {
+      page.PuzzleMemo->setPlainText(QString::fromUtf8(bytes).chopped(bytes.isEmpty() ? 0 : 1));
+      const FileDialogAnswer answer(path);
+      const BoxRecorder warnings(platform::TBox::Warning);
+      QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+      QCOMPARE(warnings.texts,
+               std::vector<std::string>{
+                   ("\"" + path + "\" is saved, but it is not yet a usable puzzle: " + check)
+                       .toStdString()});
+      QCOMPARE(FileBytes(path), bytes);
+    } else {
+      WriteFile(path, bytes);
+    }
+    Retype(page, "QUIZ");
+    const FileDialogAnswer answer(path);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    QCOMPARE(Memo(page).toUtf8(), bytes);
+    QCOMPARE(page.PuzzleCheckLabel->text(), check);
+    QVERIFY(!page.UsePuzzleBtn->isEnabled());
+    QCOMPARE(page.CountLabel->text(), QString());
+    QVERIFY(!page.HasUnsavedChanges());
+    QCOMPARE(InUse(*form), SixDisjoint);
+  }
+
+  // A file that cannot be read as text is reported in a warning box that names it and says why;
+  // the memo and the puzzle in use keep what they had.
   void aFailedOpenLeavesEverythingAsItWas_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");  // nothing is written for "(none)"; "(fifo)": a pipe
@@ -266,16 +342,9 @@ class TestPuzzlePage : public QObject {
         << "pipe" << QByteArray("(fifo)") << "could not be read: it is a named pipe, not a file.";
     QTest::addRow("over 1 MiB") << "big.txt" << QByteArray(1024 * 1024 + 1, 'A')
                                 << "is larger than 1 MiB, too large for a word list.";
-    QTest::addRow("exactly 1 MiB of no puzzle")
-        << "mib.txt" << QByteArray(1024 * 1024, 'A')
-        << "holds no usable puzzle: AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...: a word needs "
-           "four letters";
     QTest::addRow("Latin-1, not UTF-8")
         << "latin1.txt" << QByteArray("BITE BREW\nF\xDCR\n") << "is not UTF-8 text.";
     QTest::addRow("a NUL byte") << "nul.txt" << QByteArray("BITE\0BREW", 9) << "is not UTF-8 text.";
-    QTest::addRow("a letter twice") << "food.txt" << QByteArray("FOOD\n")
-                                    << "holds no usable puzzle: FOOD: a letter appears twice";
-    QTest::addRow("empty") << "empty.txt" << QByteArray() << "holds no usable puzzle: No words";
   }
   void aFailedOpenLeavesEverythingAsItWas() {
     QFETCH(QString, name);
@@ -350,8 +419,9 @@ class TestPuzzlePage : public QObject {
     }
   }
 
-  // At start with a file: the file opened, put in use, this page in front; a file that cannot
-  // be used leaves the built-in puzzle and the introduction, and says why.
+  // At start with a file: the file opened, put in use, this page in front; a draft is opened on
+  // this page unused; a file that cannot be read leaves the built-in puzzle and the
+  // introduction, and says why.
   void startingWithAFile() {
     QTemporaryDir folder;
     const QString good = folder.filePath("six.txt");
@@ -364,6 +434,18 @@ class TestPuzzlePage : public QObject {
       QCOMPARE(InUse(*form), SixDisjoint);
       QCOMPARE(Lines(form->WordListBox), SixDisjoint);
       QCOMPARE(Memo(*form->TabSheet3), QString(SixDisjointWords));
+    }
+    {
+      const QString draft = folder.filePath("draft.quillor");
+      WriteFile(draft, "TILE TREK\n");
+      const auto form = std::make_unique<TForm1>();
+      QCOMPARE(form->OpenAtStart(draft), QString());
+      form->show();
+      QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet3);
+      QCOMPARE(Memo(*form->TabSheet3), QString("TILE TREK\n"));
+      QCOMPARE(form->TabSheet3->PuzzleCheckLabel->text(),
+               QString("The words use 6 letters; four dice need 24"));
+      QCOMPARE(InUse(*form), BuiltIn());
     }
     const auto form = std::make_unique<TForm1>();
     QCOMPARE(
@@ -429,8 +511,8 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(page.PuzzleMemo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
-  // "Count Solutions" counts the words in the memo, whether or not they are in use, and draws
-  // the dice the solver page lists first; the description reads them as text.
+  // The count and the dice follow the memo, whether or not its words are in use: the dice the
+  // solver page lists first are drawn, and the description reads them as text.
   void countAndDice_data() {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("count");
@@ -453,7 +535,6 @@ class TestPuzzlePage : public QObject {
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, words);
-    QTest::mouseClick(page.CountBtn, Qt::LeftButton);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(page.CountLabel->text(), count);
     QCOMPARE(InUse(*form), BuiltIn());
@@ -489,10 +570,22 @@ class TestPuzzlePage : public QObject {
       std::sort(expected.begin(), expected.end());
       QCOMPARE(sorted, expected);
     }
-    // An edit makes the count and the picture stale: both go.
+    // A blank changes no word: the count stays. A word that spoils the puzzle takes both away,
+    // and "Count Solutions" brings them back when it is undone.
     QTest::keyClick(page.PuzzleMemo, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.CountLabel->text(), count);
+    QTest::keyClicks(page.PuzzleMemo, "Q");
+    QCoreApplication::processEvents();
     QCOMPARE(page.CountLabel->text(), QString());
     QCOMPARE(page.DiceView->accessibleDescription(), QString());
+    page.PuzzleMemo->undo();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(page.CountBtn, Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(page.CountLabel->text(), count);
+    QCOMPARE(page.DiceView->accessibleDescription(), description);
   }
 
   // "Word source" lists the dictionary's lists by name and the memo's words; with no list it
@@ -601,6 +694,121 @@ class TestPuzzlePage : public QObject {
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                 .contains(QRegularExpression("\\nPages:\\s+3\\n")));
+  }
+
+  // Unsaved changes are asked about before they are lost: closing the window, opening a file,
+  // the built-in words, making a puzzle. Save saves them first (a cancelled save keeps them and
+  // stops), Discard lets them go, Cancel keeps them and does nothing.
+  void unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<platform::TUnsavedAnswer>("answer");
+    QTest::addColumn<bool>("saveChosen");  // the save dialog is answered, not cancelled
+    QTest::addColumn<bool>("done");        // the action went ahead
+    using Answer = platform::TUnsavedAnswer;
+    for (const char* action : {"close", "open", "built-in", "make"}) {
+      QTest::addRow("%s, saved", action) << action << Answer::Save << true << true;
+      QTest::addRow("%s, save cancelled", action) << action << Answer::Save << false << false;
+      QTest::addRow("%s, discarded", action) << action << Answer::Discard << false << true;
+      QTest::addRow("%s, cancelled", action) << action << Answer::Cancel << false << false;
+    }
+  }
+  void unsavedChangesAreAskedAbout() {
+    QFETCH(QString, action);
+    QFETCH(platform::TUnsavedAnswer, answer);
+    QFETCH(bool, saveChosen);
+    QFETCH(bool, done);
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    const FixtureDictionary dictionary(page);
+    QTemporaryDir folder;
+    const QString opened = folder.filePath("six.quillor");
+    const QString saved = folder.filePath("draft.quillor");
+    WriteFile(opened, SixDisjointWords);
+    Retype(page, "TILE TREK");
+    std::vector<std::string> asked;
+    const platform::ScopedUnsavedHook hook([&](const std::string& text) {
+      asked.push_back(text);
+      return answer;
+    });
+    const platform::ScopedFileDialogHook files([&](const platform::TFileQuestion& question) {
+      if (question.Kind == platform::TFileDialog::Open) return opened;
+      return saveChosen ? saved : QString();
+    });
+    bool closed = false;
+    if (action == "close") closed = form->close();
+    if (action == "open") QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    if (action == "built-in") QTest::mouseClick(page.BuiltInBtn, Qt::LeftButton);
+    if (action == "make") QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(asked, std::vector<std::string>{
+                        "The puzzle words have changes that are not saved. Save them first?"});
+    QCOMPARE(FileBytes(saved), saveChosen ? QByteArray("TILE TREK\n") : QByteArray("(unreadable)"));
+    const QString memo = Memo(page);
+    if (action == "close") QCOMPARE(closed, done);
+    if (action == "open") QCOMPARE(memo == SixDisjointWords, done);
+    if (action == "built-in")
+      QCOMPARE(memo.toStdString() == solver::PuzzleText(solver::BuiltInPuzzle()), done);
+    if (action == "make") QCOMPARE(memo.startsWith("# Medium, seed "), done);
+    if (!done) QCOMPARE(memo, QString("TILE TREK"));
+    if (action == "open" || action == "built-in") QCOMPARE(page.HasUnsavedChanges(), !done);
+  }
+
+  // Only changes are asked about: the words at start, the built-in words, an opened file, and
+  // undoing back to any of them count as saved.
+  void savedWordsAreNotAskedAbout() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    std::vector<std::string> asked;
+    const platform::ScopedUnsavedHook hook([&](const std::string& text) {
+      asked.push_back(text);
+      return platform::TUnsavedAnswer::Cancel;
+    });
+    QVERIFY(!page.HasUnsavedChanges());
+    QTest::keyClicks(page.PuzzleMemo, "X");
+    QVERIFY(page.HasUnsavedChanges());
+    page.PuzzleMemo->undo();
+    QVERIFY(!page.HasUnsavedChanges());
+    QTest::mouseClick(page.BuiltInBtn, Qt::LeftButton);
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("six.quillor"), SixDisjointWords);
+    const FileDialogAnswer answer(folder.filePath("six.quillor"));
+    QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    QCOMPARE(Memo(page), QString(SixDisjointWords));
+    QVERIFY(form->close());
+    QCOMPARE(asked, std::vector<std::string>{});
+  }
+
+  // A file dropped on the memo, or anywhere on the window, opens as "Open..." opens it, its
+  // page in front; a dropped text is still typed in.
+  void aDroppedFileOpens() {
+    const auto form = ShownForm(&TForm1::TabSheet1);
+    TPuzzlePage& page = *form->TabSheet3;
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("six.quillor"), SixDisjointWords);
+    WriteFile(folder.filePath("draft.quillor"), "TILE TREK\n");
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(folder.filePath("six.quillor"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    QCOMPARE(form->PageControl1->CurrentPage(), &page);
+    QCOMPARE(Memo(page), QString(SixDisjointWords));
+    QCOMPARE(InUse(*form), BuiltIn());
+
+    file.setUrls({QUrl::fromLocalFile(folder.filePath("draft.quillor"))});
+    QDropEvent onMemo(QPointF(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page.PuzzleMemo->viewport(), &onMemo);
+    QCOMPARE(Memo(page), QString("TILE TREK\n"));
+    QVERIFY(!page.HasUnsavedChanges());
+
+    QMimeData text;
+    text.setText("QUIZ ");
+    page.PuzzleMemo->moveCursor(QTextCursor::Start);
+    QDropEvent typed(page.PuzzleMemo->cursorRect().center(), Qt::CopyAction, &text, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(page.PuzzleMemo->viewport(), &typed);
+    QCOMPARE(Memo(page), QString("QUIZ TILE TREK\n"));
   }
 
   // The dice grow with the font, so a larger desktop font or a screen's scale keeps the letters

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
+#include <QUrl>
 #include <iostream>
 
 #include "platform/Dialogs.h"
@@ -35,20 +36,49 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
                        QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
   });
-  // Qt's static file dialogs are the desktop's own where its platform theme offers them.
+  // Qt's file dialogs are the desktop's own where its platform theme offers them; the places
+  // asked for join the dialog's list of places where it has one (Qt's own dialog).
   platform::SetFileDialogPresenter([](const platform::TFileQuestion& question) {
-    QWidget* parent = QApplication::activeWindow();
-    return question.Kind == platform::TFileDialog::Open
-               ? QFileDialog::getOpenFileName(parent, question.Title, question.Path,
-                                              question.Filter)
-               : QFileDialog::getSaveFileName(parent, question.Title, question.Path,
-                                              question.Filter);
+    QFileDialog dialog(QApplication::activeWindow(), question.Title, question.Path);
+    dialog.setNameFilters(question.Filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    if (question.Kind == platform::TFileDialog::Open) {
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setDefaultSuffix(question.DefaultSuffix);
+    }
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString& place : question.Places) {
+      const QUrl url = QUrl::fromLocalFile(place);
+      if (!places.contains(url)) places << url;
+    }
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+  });
+  platform::SetUnsavedPresenter([](const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Translated(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save:
+        return platform::TUnsavedAnswer::Save;
+      case QMessageBox::Discard:
+        return platform::TUnsavedAnswer::Discard;
+      default:
+        return platform::TUnsavedAnswer::Cancel;
+    }
   });
 }
 
 TApplication::~TApplication() {
   platform::SetBoxPresenter(nullptr);
   platform::SetFileDialogPresenter(nullptr);
+  platform::SetUnsavedPresenter(nullptr);
 }
 
 namespace {

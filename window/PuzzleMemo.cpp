@@ -1,6 +1,9 @@
 #include "window/PuzzleMemo.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 
 namespace window {
 namespace {
@@ -35,6 +38,32 @@ void TPuzzleMemo::FitWrapping(const QString& whole) {
   const QTextOption::WrapMode mode =
       HasLongRun(whole) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
+
+QString TPuzzleMemo::DroppedFile(const QMimeData* source) {
+  if (source == nullptr || !source->hasUrls()) return QString();
+  for (const QUrl& url : source->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return QString();
+}
+
+// A dragged file is taken whole, wherever it is let go over the memo; a paste of a copied file
+// stays a paste.
+void TPuzzleMemo::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData()).isEmpty()) return TMemo::dragEnterEvent(event);
+  event->acceptProposedAction();
+}
+
+void TPuzzleMemo::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedFile(event->mimeData()).isEmpty()) return TMemo::dragMoveEvent(event);
+  event->acceptProposedAction();
+}
+
+void TPuzzleMemo::dropEvent(QDropEvent* event) {
+  const QString file = DroppedFile(event->mimeData());
+  if (file.isEmpty()) return TMemo::dropEvent(event);
+  event->acceptProposedAction();
+  emit FileDropped(file);
 }
 
 // A paste or a drop is laid out as it goes in, so the wrapping is settled before.

@@ -1,6 +1,7 @@
 #include "window/PuzzlePage.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -11,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
@@ -27,7 +30,6 @@
 #include "widgets/Application.h"
 #include "window/ExplanationText.h"
 #include "window/PageControls.h"
-#include "window/PuzzleFile.h"
 
 namespace window {
 namespace {
@@ -50,7 +52,16 @@ QString CountText(std::uint64_t count) {
   return TPuzzlePage::tr("%1 solutions").arg(QLocale().toString(qulonglong{count}));
 }
 
-QString FileFilter() { return TPuzzlePage::tr("Text files (*.txt);;All files (*)"); }
+// Puzzle files have their own extension, offered first; text files and any file still open.
+QString FileFilter() {
+  return TPuzzlePage::tr("Quillor puzzles (*.quillor);;Text files (*.txt);;All files (*)");
+}
+constexpr auto PuzzleSuffix = "quillor";
+
+// Where the folder of the file dialogs is kept between runs.
+constexpr auto FolderSetting = "Files/Folder";
+
+QSettings Settings() { return QSettings(QStringLiteral("Quillor"), QStringLiteral("Quillor")); }
 
 // The levels as "Level" shows them, in the order of solver::TLevel.
 QStringList LevelTexts() {
@@ -96,7 +107,8 @@ constexpr std::string_view MemoSourceName = "words in the box";
 QString TPuzzlePage::Caption() { return tr("  Your Puzzle"); }
 
 TPuzzlePage::TPuzzlePage(QWidget* parent, const solver::TPuzzle& inUse)
-    : QWidget(parent), folder_(QDir::homePath()) {
+    : QWidget(parent),
+      folder_(Settings().value(QLatin1String(FolderSetting), QDir::homePath()).toString()) {
   setObjectName(QStringLiteral("TabSheet3"));
   checkTimer_.setSingleShot(true);
   checkTimer_.setInterval(0);
@@ -104,6 +116,7 @@ TPuzzlePage::TPuzzlePage(QWidget* parent, const solver::TPuzzle& inUse)
   WireHandlers();
   ReplaceMemoText(QString::fromStdString(solver::PuzzleText(inUse)));
   PuzzleMemo->document()->clearUndoRedoStacks();
+  MarkSaved(QString());
   RefreshCheck();
 }
 
@@ -235,13 +248,14 @@ void TPuzzlePage::WireHandlers() {
   // One check for all the changes that one event makes (a paste, an undo, a held-down key's
   // burst), run once they have arrived.
   connect(PuzzleMemo, &QPlainTextEdit::textChanged, this, [this] { PuzzleMemoChange(); });
+  connect(PuzzleMemo, &TPuzzleMemo::FileDropped, this,
+          [this](const QString& path) { widgets::RunGuarded([&] { OpenDroppedFile(path); }); });
   connect(&checkTimer_, &QTimer::timeout, this,
           [this] { widgets::RunGuarded([this] { RefreshCheck(); }); });
 }
 
 void TPuzzlePage::PuzzleMemoChange() {
   checkDue_ = true;
-  ForgetCount();
   checkTimer_.start();
 }
 
@@ -256,9 +270,10 @@ void TPuzzlePage::RefreshCheck() {
     const QString text = PuzzleMemo->toPlainText();
     PuzzleMemo->FitWrapping(text);
     check_ = solver::CheckPuzzle(text.toStdString());
-    // A count takes a few milliseconds at most: printing follows the memo as it changes.
-    unique_ = check_.Usable && solver::CountSolutions(check_.Puzzle) == 1;
     checkDue_ = false;
+    // A count takes a few milliseconds at most: the count, the dice and printing follow the
+    // memo as it changes.
+    ShowCount();
   }
   // The label labels the memo, so it reads a single `&` as a shortcut letter: the words' own `&`
   // is doubled to stand as written.
@@ -266,16 +281,30 @@ void TPuzzlePage::RefreshCheck() {
       QString::fromStdString(check_.Text).replace(QLatin1Char('&'), QLatin1String("&&")));
   UsePuzzleBtn->setEnabled(check_.Usable);
   CountBtn->setEnabled(check_.Usable);
-  SavePuzzleBtn->setEnabled(check_.Usable);
   MakeUniqueBtn->setEnabled(check_.Usable && !unique_);
   ExportPdfBtn->setEnabled(unique_);
   PrintBtn->setEnabled(unique_);
 }
 
-void TPuzzlePage::ForgetCount() {
-  if (CountLabel->text().isEmpty() && DiceView->Dice()[0].empty()) return;
-  CountLabel->clear();
-  DiceView->Clear();
+void TPuzzlePage::ShowCount() {
+  if (!check_.Usable) {
+    countedWords_.reset();
+    unique_ = false;
+    if (!CountLabel->text().isEmpty()) CountLabel->clear();
+    if (!DiceView->Dice()[0].empty()) DiceView->Clear();
+    return;
+  }
+  if (countedWords_ == check_.Puzzle.Words) return;  // a comment or the layout changed
+  const std::uint64_t count = solver::CountSolutions(check_.Puzzle);
+  unique_ = count == 1;
+  countedWords_ = check_.Puzzle.Words;
+  CountLabel->setText(CountText(count));
+  const auto dice = count > 0 ? solver::FirstListedDice(check_.Puzzle) : std::nullopt;
+  if (dice) {
+    DiceView->SetDice(*dice, check_.Puzzle.Words);
+  } else {
+    DiceView->Clear();
+  }
 }
 
 void TPuzzlePage::ReplaceMemoText(const QString& text) {
@@ -296,62 +325,129 @@ void TPuzzlePage::UsePuzzleBtnClick() {
 }
 
 void TPuzzlePage::BuiltInBtnClick() {
+  if (!MayReplaceMemo()) return;
   emit BuiltInRequested();
   ReplaceMemoText(QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
+  MarkSaved(QString());
   RefreshCheck();
 }
 
+void TPuzzlePage::MarkSaved(const QString& path) {
+  PuzzleMemo->document()->setModified(false);
+  fileName_ = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+}
+
+bool TPuzzlePage::HasUnsavedChanges() const { return PuzzleMemo->document()->isModified(); }
+
+bool TPuzzlePage::MayReplaceMemo() {
+  if (!HasUnsavedChanges()) return true;
+  switch (platform::AskAboutUnsavedChanges(
+      tr("The puzzle words have changes that are not saved. Save them first?").toStdString())) {
+    case platform::TUnsavedAnswer::Save:
+      return SaveMemo();
+    case platform::TUnsavedAnswer::Discard:
+      return true;
+    case platform::TUnsavedAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
 QString TPuzzlePage::OpenPuzzleFile(const QString& path) {
-  const TPuzzleFileRead file = ReadPuzzleFile(path);
+  const platform::TTextFileRead file = platform::ReadTextFile(path);
   if (!file.Ok) return file.Problem;
-  folder_ = QFileInfo(path).absolutePath();
+  RememberFolder(QFileInfo(path).absolutePath());
   ReplaceMemoText(file.Text);
+  MarkSaved(path);
   RefreshCheck();
   return QString();
 }
 
+bool TPuzzlePage::OpenDroppedFile(const QString& path) {
+  if (!MayReplaceMemo()) return false;
+  const QString problem = OpenPuzzleFile(path);
+  if (problem.isEmpty()) return true;
+  platform::ShowWarning(problem.toStdString());
+  return false;
+}
+
+QStringList TPuzzlePage::ExampleFolders() {
+  const QString folder = QStringLiteral("quillor/examples");
+  QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, folder,
+                                                  QStandardPaths::LocateDirectory);
+  // An installation under a prefix that the desktop's data folders do not name.
+  const QString beside = QDir(QCoreApplication::applicationDirPath())
+                             .absoluteFilePath(QLatin1String("../share/") + folder);
+  if (QFileInfo(beside).isDir() && !folders.contains(QDir::cleanPath(beside)))
+    folders << QDir::cleanPath(beside);
+  // A run from the build tree.
+  if (folders.isEmpty() && QFileInfo(QStringLiteral(QUILLOR_SOURCE_EXAMPLES)).isDir())
+    folders << QStringLiteral(QUILLOR_SOURCE_EXAMPLES);
+  return folders;
+}
+
 void TPuzzlePage::OpenPuzzleBtnClick() {
-  const QString path = platform::AskFileName(
-      {platform::TFileDialog::Open, tr("Open Puzzle"), folder_, FileFilter()});
+  if (!MayReplaceMemo()) return;
+  const platform::TFileQuestion question{
+      platform::TFileDialog::Open, tr("Open Puzzle"), folder_, FileFilter(), QString(),
+      ExampleFolders().mid(0, 1)};
+  const QString path = platform::AskFileName(question);
   if (path.isEmpty()) return;
   const QString problem = OpenPuzzleFile(path);
   if (!problem.isEmpty()) platform::ShowWarning(problem.toStdString());
 }
 
-void TPuzzlePage::SavePuzzleBtnClick() {
+void TPuzzlePage::SavePuzzleBtnClick() { SaveMemo(); }
+
+// A draft is saved as it stands, comments and layout included, with a warning that says what
+// is still wrong with it.
+bool TPuzzlePage::SaveMemo() {
+  QString text = PuzzleMemo->toPlainText();
+  if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  const QString name = fileName_.isEmpty() ? tr("puzzle.quillor") : fileName_;
+  const QString path =
+      SaveAs(tr("Save Puzzle"), name, FileFilter(), QLatin1String(PuzzleSuffix),
+             [&text](const QString& path) { return platform::WriteTextFile(path, text); });
+  if (path.isEmpty()) return false;
+  MarkSaved(path);
   const solver::TPuzzleCheck& check = MemoCheck();
-  if (!check.Usable) return;
-  const QString text = QString::fromStdString(solver::PuzzleText(check.Puzzle));
-  SaveAs(tr("Save Puzzle"), tr("puzzle.txt"), FileFilter(),
-         [&text](const QString& path) { return platform::WriteTextFile(path, text); });
+  if (!check.Usable) {
+    platform::ShowWarning(
+        tr("\"%1\" is saved, but it is not yet a usable puzzle: %2")
+            .arg(platform::ShownFileName(path), QString::fromStdString(check.Text))
+            .toStdString());
+  }
+  return true;
 }
 
-void TPuzzlePage::SaveAs(const QString& title, const QString& name, const QString& filter,
-                         const std::function<QString(const QString& path)>& write) {
-  const QString path = platform::AskFileName(
-      {platform::TFileDialog::Save, title, QDir(folder_).filePath(name), filter});
-  if (path.isEmpty()) return;
+QString TPuzzlePage::SaveAs(const QString& title, const QString& name, const QString& filter,
+                            const QString& suffix,
+                            const std::function<QString(const QString& path)>& write) {
+  const platform::TFileQuestion question{
+      platform::TFileDialog::Save, title, QDir(folder_).filePath(name), filter, suffix, {}};
+  const QString path = platform::AskFileName(question);
+  if (path.isEmpty()) return QString();
   widgets::TWaitCursor wait;
   const QString problem = write(path);
   if (!problem.isEmpty()) {
     platform::ShowWarning(problem.toStdString());
-    return;
+    return QString();
   }
-  folder_ = QFileInfo(path).absolutePath();
+  RememberFolder(QFileInfo(path).absolutePath());
+  return path;
+}
+
+void TPuzzlePage::RememberFolder(const QString& folder) {
+  if (folder == folder_) return;
+  folder_ = folder;
+  Settings().setValue(QLatin1String(FolderSetting), folder_);
 }
 
 void TPuzzlePage::CountBtnClick() {
-  const solver::TPuzzleCheck& check = MemoCheck();
-  if (!check.Usable) return;
+  MemoCheck();
   widgets::TWaitCursor wait;
-  const std::uint64_t count = solver::CountSolutions(check.Puzzle);
-  CountLabel->setText(CountText(count));
-  const auto dice = count > 0 ? solver::FirstListedDice(check.Puzzle) : std::nullopt;
-  if (dice) {
-    DiceView->SetDice(*dice, check.Puzzle.Words);
-  } else {
-    DiceView->Clear();
-  }
+  countedWords_.reset();
+  ShowCount();
 }
 
 void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
@@ -384,6 +480,7 @@ std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
 }
 
 void TPuzzlePage::MakePuzzleBtnClick() {
+  if (!MayReplaceMemo()) return;
   std::uint32_t seed = 0;
   if (SeedEdit->text().isEmpty()) {
     seed = QRandomGenerator::global()->generate();
@@ -480,7 +577,9 @@ void TPuzzlePage::MakeUniqueBtnClick() {
 void TPuzzlePage::ExportPdfBtnClick() {
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!unique_) return;
-  SaveAs(tr("Export PDF"), tr("puzzle.pdf"), tr("PDF files (*.pdf)"),
+  const QString name =
+      fileName_.isEmpty() ? tr("puzzle.pdf") : QFileInfo(fileName_).completeBaseName() + ".pdf";
+  SaveAs(tr("Export PDF"), name, tr("PDF files (*.pdf)"), QStringLiteral("pdf"),
          [&check](const QString& path) {
            return sheet::WritePuzzlePdf(path, check.Puzzle, sheet::TSheetOptions{});
          });

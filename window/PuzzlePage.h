@@ -1,9 +1,10 @@
 #pragma once
 // TPuzzlePage: the page "  Your Puzzle" of the main window. The user writes or opens a word list,
-// sees it checked as they type, saves it, counts its solutions, sees the dice of one solution
-// drawn, makes a puzzle or makes the memo's unique from a word source, prints it or exports it
-// as PDF, and asks for the list to be put in use on the solver page. The page knows nothing of the
-// window: it tells what the user chose by its signals, and the window acts on them.
+// sees it checked, counted and the dice of one solution drawn as they type, saves it (a draft
+// too), makes a puzzle or makes the memo's unique from a word source, prints it or exports it as
+// PDF, and asks for the list to be put in use on the solver page. Unsaved changes in the memo
+// are asked about before anything replaces them. The page knows nothing of the window: it tells
+// what the user chose by its signals, and the window acts on them.
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,8 +38,8 @@ class TPuzzlePage final : public QWidget {
   void UsePuzzleBtnClick();   // the memo's puzzle in use, the solver page in front
   void BuiltInBtnClick();     // the built-in puzzle in use and in the memo
   void OpenPuzzleBtnClick();  // a file chosen in the desktop's dialog into the memo
-  void SavePuzzleBtnClick();  // the memo's words, one a line, into a file chosen likewise
-  void CountBtnClick();       // the memo's solutions counted, the dice of one drawn
+  void SavePuzzleBtnClick();  // the memo's text as it stands into a file chosen likewise
+  void CountBtnClick();       // the memo's solutions counted again, the dice of one drawn
   void MakePuzzleBtnClick();  // a puzzle made from the word source at the level, into the memo
   void MakeUniqueBtnClick();  // words of the source added to the memo's puzzle until it is unique
   void ExportPdfBtnClick();   // the memo's puzzle's sheet into a PDF file chosen in a dialog
@@ -48,10 +49,23 @@ class TPuzzlePage final : public QWidget {
   // a test gives its own) and "Words in the box".
   void UseDictionaryFolder(const QString& folder);
 
-  // Reads the puzzle file at `path` into the memo, as "Open..." does. Returns an empty text, or
-  // the problem (the file could not be read, or holds no usable puzzle), leaving the memo as
-  // it was.
+  // Reads the file at `path` into the memo, as "Open..." does once the user has chosen it: any
+  // text the file holds, a puzzle or not yet one (the check line says what is wrong), counts as
+  // saved. Returns an empty text, or why the file could not be read (missing, no regular file,
+  // too large, not UTF-8), leaving the memo as it was.
   QString OpenPuzzleFile(const QString& path);
+  // A file dropped on the window: asked about unsaved changes first, then opened; a problem in a
+  // warning. Returns whether the file is in the memo now.
+  bool OpenDroppedFile(const QString& path);
+  // Before the memo's text would be lost (the window closing, a file opened, the built-in words,
+  // a made puzzle): unsaved changes are asked about, to be saved, discarded or kept. Returns
+  // whether the text may go: there were no unsaved changes, they were saved, or discarded.
+  bool MayReplaceMemo();
+  // Whether the memo holds changes that are not saved in a file.
+  bool HasUnsavedChanges() const;
+  // The folders of the example puzzles installed with the program, or of the source tree when
+  // it runs from its build; the first found first.
+  static QStringList ExampleFolders();
   // The check of the memo's text as it stands now.
   const solver::TPuzzleCheck& MemoCheck();
 
@@ -84,15 +98,24 @@ class TPuzzlePage final : public QWidget {
   // Asks where to save (the dialog titled `title`, suggesting `name` in the folder used last,
   // offering `filter`), then `write(path)`: its problem, if any, in a warning; the folder is
   // remembered when it worked.
-  void SaveAs(const QString& title, const QString& name, const QString& filter,
-              const std::function<QString(const QString& path)>& write);
+  // Returns the path saved to, or an empty text.
+  QString SaveAs(const QString& title, const QString& name, const QString& filter,
+                 const QString& suffix, const std::function<QString(const QString& path)>& write);
   void CreateControls();
   void WireHandlers();
   // Replaces the memo's text as one step that Undo takes back.
   void ReplaceMemoText(const QString& text);
-  // Brings the check, the buttons and the count in line with the memo's text.
+  // The memo's text now counts as saved, as after `path` was opened or saved (none for the
+  // built-in words).
+  void MarkSaved(const QString& path);
+  // Asks where and saves the memo's text; returns whether it was saved.
+  bool SaveMemo();
+  // Brings the check, the buttons, the count and the dice in line with the memo's text.
   void RefreshCheck();
-  void ForgetCount();
+  // The count and the dice of check_'s puzzle, shown; counted again only when its words changed.
+  void ShowCount();
+  // Remembers `folder` as the one the file dialogs start in, in this run and the next.
+  void RememberFolder(const QString& folder);
   // The words of the chosen source, upper case; none, after a warning, when its list cannot be
   // read.
   std::optional<std::vector<std::string>> SourceWords() const;
@@ -100,8 +123,10 @@ class TPuzzlePage final : public QWidget {
   solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
   bool unique_ = false;   // check_'s puzzle has exactly one solution
-  QTimer checkTimer_;     // runs the check once the changes of one event have all arrived
-  QString folder_;        // where the last file was opened or saved
+  std::optional<std::vector<std::string>> countedWords_;  // the words the count shown is of
+  QTimer checkTimer_;  // runs the check once the changes of one event have all arrived
+  QString folder_;     // where the last file was opened or saved
+  QString fileName_;   // the file last opened or saved, suggested when saving
 };
 
 }  // namespace window

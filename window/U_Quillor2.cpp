@@ -1,6 +1,10 @@
 #include "window/U_Quillor2.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <chrono>
@@ -134,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : widgets::TForm(parent) {
   move(WindowLeft, WindowTop);
   resize(ClientWidth, ClientHeight);
   new widgets::TMaximumSizeBound(this, QSize(ClientWidth, ClientHeight));
+  setAcceptDrops(true);
   CreateControls();
   WireHandlers();
 }
@@ -308,9 +313,32 @@ void TForm1::UsePuzzle(const solver::TPuzzle& puzzle) {
 QString TForm1::OpenAtStart(const QString& path) {
   QString problem = TabSheet3->OpenPuzzleFile(path);
   if (!problem.isEmpty()) return problem;
-  UsePuzzle(TabSheet3->MemoCheck().Puzzle);
+  if (TabSheet3->MemoCheck().Usable) UsePuzzle(TabSheet3->MemoCheck().Puzzle);
   PageControl1->SetCurrentPage(TabSheet3);
   return problem;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool mayClose = true;
+  widgets::RunGuarded([&] { mayClose = TabSheet3->MayReplaceMemo(); });
+  if (mayClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!window::TPuzzleMemo::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = window::TPuzzleMemo::DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  widgets::RunGuarded([&] {
+    if (TabSheet3->OpenDroppedFile(path)) PageControl1->SetCurrentPage(TabSheet3);
+  });
 }
 
 void TForm1::DoShow() {

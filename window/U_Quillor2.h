@@ -59,9 +59,10 @@ class TForm1 final : public widgets::TForm {
   void UsePuzzle(const solver::TPuzzle& puzzle);
   const solver::TPuzzle& PuzzleInUse() const { return Puzzle; }
 
-  // The program's start with a file: opens it on the page "  Your Puzzle" as "Open..." does, and
-  // when that worked puts it in use and brings that page to the front. Returns an empty text, or
-  // the problem, leaving the puzzle in use as it was.
+  // The program's start with a file: opens it on the page "  Your Puzzle" as "Open..." does and
+  // brings that page to the front; a usable puzzle is put in use, a text that is not yet one
+  // stays in the memo with its check. Returns an empty text, or why the file could not be read,
+  // leaving everything as it was.
   QString OpenAtStart(const QString& path);
 
   // The controls, in creation order; each carries its name as its objectName. The window owns
@@ -90,6 +91,11 @@ class TForm1 final : public widgets::TForm {
   TStepByStepPage* TabSheet4 = nullptr;  // page "  Step by Step"
 
  protected:
+  // Closing the window asks about unsaved changes on the page "  Your Puzzle" first.
+  void closeEvent(QCloseEvent* event) override;
+  // A file dropped anywhere on the window opens as "Open..." opens one.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void DoShow() override;
   void DoActivate() override;
   void DoFirstExpose() override;
