@@ -1,7 +1,6 @@
 #include "widgets/BusyTask.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -86,37 +85,6 @@ class TBusyBox final : public QDialog {
   QPushButton* stopBtn_;
 };
 
-// While it lives, holds back every close of `window`; one that came is carried out after, from
-// the event queue.
-class TCloseHold final : public QObject {
- public:
-  explicit TCloseHold(QWidget* window) : window_(window) {
-    if (window_ != nullptr) window_->installEventFilter(this);
-  }
-  ~TCloseHold() override {
-    if (window_ == nullptr) return;
-    window_->removeEventFilter(this);
-    if (held_) {
-      QMetaObject::invokeMethod(
-          window_, [window = window_] { window->close(); }, Qt::QueuedConnection);
-    }
-  }
-  TCloseHold(const TCloseHold&) = delete;
-  TCloseHold& operator=(const TCloseHold&) = delete;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    held_ = true;
-    event->ignore();  // an ignored close event leaves the window open
-    return true;
-  }
-
- private:
-  QPointer<QWidget> window_;
-  bool held_ = false;
-};
-
 // Pushes an override cursor for its lifetime.
 class TOverrideCursor {
  public:
@@ -145,7 +113,6 @@ bool RunBusy(QWidget* parent, const QString& label,
 
   TWaitCursor wait;
   QWidget* const window = parent != nullptr ? parent->window() : nullptr;
-  const TCloseHold closeHold(window);
   QEventLoop loop;
   std::atomic<TCourse> course{TCourse::Running};
   std::exception_ptr error;

@@ -22,16 +22,17 @@ inline constexpr std::chrono::milliseconds BusyBoxDelay{250};
 // loop, and returns once the work has returned.
 //
 // - At once the wait cursor is shown (TWaitCursor), and the user's input to the application is
-//   held back: it is delivered after RunBusy returns, as if the GUI thread had been busy itself
-//   (keys and clicks typed ahead). Everything else goes on meanwhile: repaints, timers, posted
-//   events. A close of `parent`'s window that comes meanwhile (from the window manager or from
-//   code) is held back the same way and carried out after RunBusy returns.
+//   held back, the window manager's close of a window included (Qt counts it as input): when
+//   the work returns before the box opens, it is delivered after RunBusy returns, as if the GUI
+//   thread had been busy itself (keys and clicks typed ahead, a close carried out). Everything
+//   else goes on meanwhile: repaints, timers, posted events.
 // - When the work is still running after `delay`, a progress box opens, modal to `parent`'s
 //   window (to the application without a parent), with `label`, a busy bar and a "Stop" button.
-//   The cursor is then the busy arrow, so Stop looks clickable; the blocked window takes no
-//   input and no close until the box is gone. Stop, Escape and the box's own close ask the work
-//   to stop through its std::stop_token; the box then says so, disables Stop and stays until the
-//   work returns. A second request does nothing more.
+//   The cursor is then the busy arrow, so Stop looks clickable. The blocked window drops the
+//   input held back so far and any that comes, closes included, until the box is gone. Stop,
+//   Escape and the box's own close ask the work to stop through its std::stop_token; the box
+//   then says so, disables Stop and stays until the work returns. A second request does nothing
+//   more.
 // - When the application quits meanwhile (QCoreApplication::exit), the work is asked to stop and
 //   waited for without an event loop.
 //
