@@ -33,8 +33,10 @@ inline constexpr std::chrono::milliseconds BusyBoxDelay{250};
 //   Escape and the box's own close ask the work to stop through its std::stop_token; the box
 //   then says so, disables Stop and stays until the work returns. A second request does nothing
 //   more.
-// - When the application quits meanwhile (QCoreApplication::exit), the work is asked to stop and
-//   waited for without an event loop.
+// - When the application exits meanwhile (QCoreApplication::exit), the work is asked to stop and
+//   waited for without an event loop. QCoreApplication::quit first closes every window: before
+//   the box that closes the window and exits as above; while the box shows, the box's close
+//   stops the work and, refused, ends the quit.
 //
 // Returns true when the work returned before any stop was asked of it, false when a stop came
 // first: a Stop that arrives after the work returned counts for nothing, and a stopped work may
