@@ -118,7 +118,7 @@ bool RunBusy(QWidget* parent, const QString& label,
   std::exception_ptr error;
   bool stopAsked = false;
 
-  // Declared last, so that on every way out it is joined before what it uses goes.
+  // Declared after what it uses, so that on every way out it is joined before that goes.
   std::jthread worker([&](std::stop_token stop) {
     try {
       work(std::move(stop));
@@ -158,17 +158,21 @@ bool RunBusy(QWidget* parent, const QString& label,
   delayTimer.stop();
 
   // Then the box: it blocks the window, so input may flow again; the box alone takes it.
-  QPointer<TBusyBox> box;
+  // The box goes on every way out; a window deleted meanwhile has taken it along.
+  struct TBoxEnd {
+    QPointer<TBusyBox> box;
+    ~TBoxEnd() { delete box.data(); }
+  } shown;
   std::optional<TOverrideCursor> busyArrow;
   if (!quitting && !done()) {
-    box = new TBusyBox(window, label, requestStop);
+    shown.box = new TBusyBox(window, label, requestStop);
     busyArrow.emplace(Qt::BusyCursor);
-    box->show();
+    shown.box->show();
     loop.exec(QEventLoop::AllEvents);
     quitting = !done();
   }
   if (quitting) requestStop();
-  delete box.data();
+  delete shown.box.data();  // before the wait for a work that is still stopping
   busyArrow.reset();
   worker.join();
   if (error) std::rethrow_exception(error);
