@@ -13,12 +13,22 @@ fail() {
 }
 
 # The file list holds the program, the desktop entry, the icon in five sizes and scalable, the
-# AppStream metainfo, the manual page and the copyright file.
+# AppStream metainfo, the puzzle file type, the example puzzles, the manual page and the
+# copyright file.
+examples=usr/share/quillor/examples
 expected=(
   "$program"
   "usr/share/applications/$app_id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "usr/share/metainfo/$app_id.metainfo.xml"
+  "usr/share/mime/packages/$app_id.xml"
+  "$examples/built-in.quillor"
+  "$examples/six-disjoint.quillor"
+  "$examples/easy.quillor"
+  "$examples/medium.quillor"
+  "$examples/hard.quillor"
+  "$examples/expert.quillor"
+  "$examples/no-solution.quillor"
   usr/share/man/man6/Quillor2.6.gz
   usr/share/doc/quillor/copyright
   usr/share/doc/quillor/changelog.Debian.gz
@@ -31,6 +41,8 @@ for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$listing" || fail "$path is missing from $deb"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+# The package leaves the MIME database to shared-mime-info's trigger: no cache of its own.
+! grep -qE '^usr/share/mime/[^/]+$' <<<"$listing" || fail "the package holds a MIME database file"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets"
 # Qt's own translations and a dictionary come with the package where the system installs
 # recommendations.
@@ -62,6 +74,11 @@ grep -qxF "Icon=$app_id" "$desktop" || fail "desktop entry does not name the ico
 # class (the application name the program sets) and waits for it to announce that it started.
 # A file the desktop opens with the program is passed as its one argument.
 grep -qxF "Exec=/$program %f" "$desktop" || fail "desktop entry does not start /$program with a file"
+# Puzzle files open with the program: the entry and the AppStream data name their type.
+grep -qxF "MimeType=application/x-quillor-puzzle;" "$desktop" ||
+  fail "desktop entry does not open application/x-quillor-puzzle"
+grep -qF "<mediatype>application/x-quillor-puzzle</mediatype>" "$metainfo" ||
+  fail "metainfo does not provide application/x-quillor-puzzle"
 grep -qxF "StartupNotify=true" "$desktop" || fail "desktop entry does not ask for start-up notification"
 grep -qxF "StartupWMClass=Quillor" "$desktop" || fail "desktop entry does not name the window class Quillor"
 # The German name and summary, in the desktop entry and in the AppStream data.
@@ -89,6 +106,10 @@ mkdir -m 700 "$tmp/runtime"
 status=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp/runtime timeout 3 "$root/$program" || status=$?
 [ "$status" -eq 124 ] || fail "the packaged program ended with status $status instead of running"
+# The installed examples, as the packaged program reads them.
+count=$("$root/$program" --count "$root/$examples/six-disjoint.quillor") ||
+  fail "the packaged program cannot count $examples/six-disjoint.quillor"
+[ "$count" = 7962624 ] || fail "six-disjoint.quillor has $count solutions, not 7962624"
 
 # lintian: errors fail the check, warnings are shown.
 # With --fail-on none a non-zero exit status means lintian itself could not run.

@@ -948,4 +948,15 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Experte</translation>
     </message>
 </context>
+<context>
+    <name>widgets::BusyTask</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
+    </message>
+</context>
 </TS>
