@@ -571,7 +571,7 @@ class TestPuzzlePage : public QObject {
       QCOMPARE(sorted, expected);
     }
     // A blank changes no word: the count stays. A word that spoils the puzzle takes both away,
-    // and "Count Solutions" brings them back when it is undone.
+    // and "Count Solutions" brings them back once it is gone.
     QTest::keyClick(page.PuzzleMemo, Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(page.CountLabel->text(), count);
@@ -579,7 +579,7 @@ class TestPuzzlePage : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(page.CountLabel->text(), QString());
     QCOMPARE(page.DiceView->accessibleDescription(), QString());
-    page.PuzzleMemo->undo();
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_Backspace);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::processEvents();
     QTest::mouseClick(page.CountBtn, Qt::LeftButton);

@@ -699,8 +699,8 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>%1 Lösungen</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+        <source>Quillor puzzles (*.quillor);;Text files (*.txt);;All files (*)</source>
+        <translation>Quillor-Rätsel (*.quillor);;Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>  Your Puzzle</source>
@@ -751,8 +751,16 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Rätsel speichern</translation>
     </message>
     <message>
-        <source>puzzle.txt</source>
-        <translation>rätsel.txt</translation>
+        <source>puzzle.quillor</source>
+        <translation>rätsel.quillor</translation>
+    </message>
+    <message>
+        <source>The puzzle words have changes that are not saved. Save them first?</source>
+        <translation>Die Rätselwörter haben ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is saved, but it is not yet a usable puzzle: %2</source>
+        <translation>„%1“ ist gespeichert, enthält aber noch kein brauchbares Rätsel: %2</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
