@@ -90,6 +90,9 @@ class TestPuzzleMaker : public QObject {
  private slots:
   void dictionaryWordsKeepsPuzzleWords_data();
   void dictionaryWordsKeepsPuzzleWords();
+  void romanNumeralsInTheirUsualForm_data();
+  void romanNumeralsInTheirUsualForm();
+  void stopListHoldsWordsOfTheKind();
   void wordListNameReadsAsAPersonDoes_data();
   void wordListNameReadsAsAPersonDoes();
   void installedWordListsSkipLinksAndReadmes();
@@ -129,6 +132,16 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
   QTest::addRow("apostrophes and digits") << QByteArray("it's\no'er\nb4me\n") << QStringList{};
   QTest::addRow("CRLF, blanks and a byte-order mark")
       << QByteArray("\xEF\xBB\xBFwave\r\n  kite \r\nlast") << QStringList{"WAVE", "KITE", "LAST"};
+  QTest::addRow("roman numerals left out, words of their letters kept")
+      << QByteArray("lxiv\nxciv\nmild\nclvi\nvild\nmdiv\n") << QStringList{"MILD", "VILD"};
+  QTest::addRow("abbreviations with a vowel left out")
+      << QByteArray("avdp\ngovt\nbite\ndept\nxref\nmisc\n") << QStringList{"BITE"};
+  QTest::addRow("vulgar words and slurs left out, their neighbours kept")
+      << QByteArray("shit\nshin\nfuck\nduck\ncunt\nhunt\nspic\nspin\n")
+      << QStringList{"SHIN", "DUCK", "HUNT", "SPIN"};
+  QTest::addRow("clipped words and unit names kept")
+      << QByteArray("info\ndemo\nprof\nthru\namps\nohms\n")
+      << QStringList{"INFO", "DEMO", "PROF", "THRU", "AMPS", "OHMS"};
 }
 
 void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords() {
@@ -138,6 +151,52 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords() {
   for (const std::string& word : DictionaryWords(text.toStdString()))
     got << QString::fromStdString(word);
   QCOMPARE(got, words);
+}
+
+void TestPuzzleMaker::romanNumeralsInTheirUsualForm_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<bool>("numeral");
+  QTest::addRow("every place, subtractive") << "mcmxciv" << true;
+  QTest::addRow("the largest") << "mmmcmxcix" << true;
+  QTest::addRow("four different letters") << "lxiv" << true;
+  QTest::addRow("hundreds, tens and ones subtractive") << "cdxliv" << true;
+  QTest::addRow("one letter") << "i" << true;
+  QTest::addRow("three letters, a word too") << "mix" << true;
+  QTest::addRow("empty") << "" << false;
+  QTest::addRow("four of one") << "iiii" << false;
+  QTest::addRow("four thousands") << "mmmm" << false;
+  QTest::addRow("i only before v or x") << "il" << false;
+  QTest::addRow("x only before l or c") << "xd" << false;
+  QTest::addRow("a place out of order") << "ixl" << false;
+  QTest::addRow("i before l: mild") << "mild" << false;
+  QTest::addRow("i before l twice: dill") << "dill" << false;
+  QTest::addRow("a letter of no numeral") << "vila" << false;
+  QTest::addRow("upper case is not a dictionary's numeral") << "LXIV" << false;
+}
+
+void TestPuzzleMaker::romanNumeralsInTheirUsualForm() {
+  QFETCH(QString, entry);
+  QFETCH(bool, numeral);
+  QCOMPARE(IsRomanNumeral(entry.toStdString()), numeral);
+}
+
+// Every entry of the stop list is a word DictionaryWords keeps when asked for every word: an
+// entry mistyped or of another length, or a numeral that the rule leaves out already, shows here.
+void TestPuzzleMaker::stopListHoldsWordsOfTheKind() {
+  const TWords& stop = StopWords();
+  QVERIFY(stop.size() > 100);
+  QVERIFY(std::is_sorted(stop.begin(), stop.end()));
+  std::string text;
+  for (const std::string& word : stop) {
+    std::string entry;
+    for (char c : word) entry += static_cast<char>(c - 'A' + 'a');
+    QVERIFY2(!IsRomanNumeral(entry), word.c_str());
+    text += entry + '\n';
+  }
+  QCOMPARE(DictionaryWords(text, TWordChoice::EveryWord), stop);
+  QCOMPARE(DictionaryWords(text), TWords{});
+  QCOMPARE(DictionaryWords("lxiv\ngovt\nmild\n", TWordChoice::EveryWord),
+           (TWords{"LXIV", "GOVT", "MILD"}));
 }
 
 void TestPuzzleMaker::wordListNameReadsAsAPersonDoes_data() {
