@@ -8,7 +8,10 @@
 #include <QTest>
 #include <algorithm>
 #include <bit>
+#include <latch>
 #include <random>
+#include <stop_token>
+#include <thread>
 
 #include "solver/Explanation.h"
 #include "solver/PuzzleMaker.h"
@@ -44,6 +47,34 @@ const TWords& FixtureSource() {
     return source;
   }();
   return words;
+}
+
+// 1,500 words that all hold A, no two of the same letters: no dice can reach the five letters
+// beside A on its die, so a make draws dice until its bound of draws, seconds of work.
+const TWords& EveryWordHoldsA() {
+  static const TWords words = [] {
+    std::mt19937 random(2025);
+    TWords source;
+    std::vector<TLetterMask> seen;
+    while (source.size() < 1500) {
+      std::string word = "A";
+      while (word.size() < 4) {
+        const char letter = static_cast<char>('A' + random() % 26);
+        if (word.find(letter) == std::string::npos) word += letter;
+      }
+      if (std::find(seen.begin(), seen.end(), LetterMask(word)) != seen.end()) continue;
+      seen.push_back(LetterMask(word));
+      source.push_back(word);
+    }
+    return source;
+  }();
+  return words;
+}
+
+std::stop_token StoppedToken() {
+  std::stop_source stop;
+  stop.request_stop();
+  return stop.get_token();
 }
 
 TPuzzle PuzzleOf(const TWords& words) {
@@ -103,11 +134,16 @@ class TestPuzzleMaker : public QObject {
   void madeCommentSaysHowItWasMade();
   void sourceThatCannotWorkSaysWhy_data();
   void sourceThatCannotWorkSaysWhy();
+  void stoppedMakeGivesStopped_data();
+  void stoppedMakeGivesStopped();
+  void makeStopsWhileItRuns();
 
   void makeUniqueAddsNeededWordsOnly_data();
   void makeUniqueAddsNeededWordsOnly();
   void makeUniqueOnOtherPuzzles_data();
   void makeUniqueOnOtherPuzzles();
+  void stoppedMakeUniqueGivesStopped_data();
+  void stoppedMakeUniqueGivesStopped();
 };
 
 void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
@@ -288,8 +324,10 @@ void TestPuzzleMaker::madePuzzleIsUniqueMinimalAndAtItsLevel() {
                         CountSolutions(fewer) > 1 || Explain(fewer).Level > level;
     QVERIFY2(needed, puzzle.Words[i].c_str());
   }
-  // The same seed, the same puzzle; another seed, another.
-  QCOMPARE(MakePuzzle(source, level, seed).Puzzle.Words, puzzle.Words);
+  // The same seed, the same puzzle, with a stop token that is not stopped too; another seed,
+  // another.
+  QCOMPARE(MakePuzzle(source, level, seed, std::stop_source().get_token()).Puzzle.Words,
+           puzzle.Words);
   QVERIFY(MakePuzzle(source, level, seed + 1).Puzzle.Words != puzzle.Words);
 }
 
@@ -334,6 +372,49 @@ void TestPuzzleMaker::sourceThatCannotWorkSaysWhy() {
   }
 }
 
+void TestPuzzleMaker::stoppedMakeGivesStopped_data() {
+  QTest::addColumn<QString>("words");  // empty: the fixture source
+  QTest::addColumn<TLevel>("level");
+  QTest::addColumn<TProblem>("problem");
+  for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+    QTest::addRow("%s", LevelName(level).data()) << QString() << level << TProblem::Stopped;
+  }
+  QTest::addRow("too few words told before the stop")
+      << "ABCD EFGH IJKL" << TLevel::Easy << TProblem::TooFewWords;
+}
+
+// A stop token stopped before the make starts: no search at all.
+void TestPuzzleMaker::stoppedMakeGivesStopped() {
+  QFETCH(QString, words);
+  QFETCH(TLevel, level);
+  QFETCH(TProblem, problem);
+  TWords source = FixtureSource();
+  if (!words.isEmpty()) {
+    source.clear();
+    for (const QString& word : words.split(' ')) source.push_back(word.toStdString());
+  }
+  const TMadePuzzle made = MakePuzzle(source, level, 1, StoppedToken());
+  QCOMPARE(made.Problem, problem);
+  QCOMPARE(made.SourceWords, MakePuzzle(source, level, 1).SourceWords);
+  QVERIFY(made.Puzzle.Words.empty());
+}
+
+// A make on a worker thread, stopped from this one once it runs: it ends Stopped, not after its
+// seconds of drawing dice in vain.
+void TestPuzzleMaker::makeStopsWhileItRuns() {
+  TMadePuzzle made;
+  std::latch started(1);
+  std::jthread worker([&](std::stop_token stop) {
+    started.count_down();
+    made = MakePuzzle(EveryWordHoldsA(), TLevel::Medium, 7, stop);
+  });
+  started.wait();
+  worker.request_stop();
+  worker.join();
+  QCOMPARE(made.Problem, TProblem::Stopped);
+  QCOMPARE(made.SourceWords, EveryWordHoldsA().size());
+}
+
 void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly_data() {
   QTest::addColumn<std::uint32_t>("seed");
   QTest::addColumn<int>("leftOut");
@@ -376,7 +457,7 @@ void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly() {
   for (std::size_t i = puzzle.Words.size(); i < made.Puzzle.Words.size(); ++i) {
     QVERIFY2(CountSolutions(Without(made.Puzzle, i)) > 1, made.Puzzle.Words[i].c_str());
   }
-  QCOMPARE(MakeUnique(puzzle, source).Added, made.Added);
+  QCOMPARE(MakeUnique(puzzle, source, std::stop_source().get_token()).Added, made.Added);
 }
 
 void TestPuzzleMaker::makeUniqueOnOtherPuzzles_data() {
@@ -407,6 +488,28 @@ void TestPuzzleMaker::makeUniqueOnOtherPuzzles() {
   QCOMPARE(made.Conflict, Explain(puzzle).Contradiction);
   if (outcome == TOutcome::AlreadyUnique) QCOMPARE(made.Puzzle.Words, puzzle.Words);
   if (outcome == TOutcome::NotFound) QVERIFY(made.OpenLetters != 0);
+}
+
+void TestPuzzleMaker::stoppedMakeUniqueGivesStopped_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<TOutcome>("outcome");
+  QTest::addRow("several solutions") << "ABCD EFGH IJKL MNOP QRST UVWX" << TOutcome::Stopped;
+  QTest::addRow("one solution: not counted either")
+      << QString::fromLatin1(
+             "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO")
+      << TOutcome::Stopped;
+  QTest::addRow("not usable told before the stop") << "ABCD EFGH" << TOutcome::NotUsable;
+}
+
+void TestPuzzleMaker::stoppedMakeUniqueGivesStopped() {
+  QFETCH(QString, words);
+  QFETCH(TOutcome, outcome);
+  TWords list;
+  for (const QString& word : words.split(' ')) list.push_back(word.toStdString());
+  const TMadeUnique made = MakeUnique(PuzzleOf(list), FixtureSource(), StoppedToken());
+  QCOMPARE(made.Outcome, outcome);
+  QCOMPARE(made.OpenLetters, TLetterMask{0});
+  QVERIFY(made.Added.empty() && made.Puzzle.Words.empty() && !made.Conflict);
 }
 
 QTEST_APPLESS_MAIN(TestPuzzleMaker)
