@@ -127,6 +127,8 @@ int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
         PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
                            .arg(QString::fromStdString(solver::LevelText(make.Level))));
         return ExitNoAnswer;
+      case solver::TMadePuzzle::TProblem::Stopped:  // not asked for here: nothing is stopped
+        return ExitNoAnswer;
     }
     if (i > 0) out << '\n';
     out << solver::MadeComment(made.Level, made.Seed, words->Source) << '\n'

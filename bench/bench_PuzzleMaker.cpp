@@ -1,11 +1,13 @@
 // Making puzzles from the American English word list: Make Puzzle per level over 100 seeds, the
-// median and the worst seed with its time; Make Unique on puzzles with several solutions. Each
-// skips when the word list is not installed (Debian package wamerican).
+// median and the worst seed with its time; Make Unique on puzzles with several solutions; and
+// the longest makes found that fail, which run until their bound of work. Each skips when the
+// word list is not installed (Debian package wamerican).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +82,35 @@ void BM_MakePuzzle(benchmark::State& state) {
   state.counters["words"] = wordCount / Seeds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MakePuzzle)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Makes that fail after the whole bound of their search, the longest found, over three seeds
+// ("made" counts the seeds that do make a puzzle):
+//   0: the words of the list that hold A (711): no dice reach the letters beside A on its die,
+//      so every draw of dice fails: NoDice after 200,000 draws, each through every word (the
+//      2,267 such words of the insane-sized list take about twice as long);
+//   1: every eighth word of the list, the first 82, at Medium: puzzles of one solution, for
+//      most seeds none of them Medium: LevelNotFound after 20,000 counts and explanations.
+void BM_MakePuzzleFails(benchmark::State& state) {
+  const auto& words = AmericanEnglish();
+  if (!words) {
+    state.SkipWithError("american-english is not installed (package wamerican)");
+    return;
+  }
+  std::vector<std::string> source;
+  if (state.range(0) == 0) {
+    std::copy_if(words->begin(), words->end(), std::back_inserter(source),
+                 [](const std::string& word) { return word.find('A') != std::string::npos; });
+  } else {
+    for (std::size_t i = 7; i < words->size() && source.size() < 82; i += 8) {
+      source.push_back((*words)[i]);
+    }
+  }
+  state.SetLabel(std::to_string(source.size()) + " words, Medium");
+  TimeSeeds(state, {1, 2, 3}, [&](std::uint32_t seed) {
+    return MakePuzzle(source, TLevel::Medium, seed).Problem == TMadePuzzle::TProblem::None;
+  });
+}
+BENCHMARK(BM_MakePuzzleFails)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Puzzles with several solutions: made Hard puzzles less one or three of their words (which
 // leaves more than one solution, as they have none to spare); each made unique again from the

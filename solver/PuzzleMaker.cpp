@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 #include <random>
+#include <stop_token>
 #include <unordered_set>
 #include <utility>
 
@@ -27,6 +28,13 @@ constexpr std::size_t CandidatesPerRound = 48;
 constexpr int MostAdded = 24;
 // MakeUnique draws its candidates from a fixed seed: the same puzzle and source, the same words.
 constexpr std::uint32_t UniqueSeed = 1;
+
+// Thrown out of a search when its stop token is stopped, and caught where the search began.
+struct TStopped {};
+
+void Poll(const std::stop_token& stop) {
+  if (stop.stop_requested()) throw TStopped{};
+}
 
 // Uniform draws and shuffles of our own over std::mt19937, whose output the standard fixes.
 class TRandom {
@@ -95,8 +103,8 @@ TPuzzle PuzzleOf(const std::vector<const TSourceWord*>& words) {
 
 class TMaker {
  public:
-  TMaker(std::vector<TSourceWord> source, TLevel level, std::uint32_t seed)
-      : source_(std::move(source)), level_(level), random_(seed) {
+  TMaker(std::vector<TSourceWord> source, TLevel level, std::uint32_t seed, std::stop_token stop)
+      : source_(std::move(source)), level_(level), random_(seed), stop_(std::move(stop)) {
     for (const TSourceWord& word : source_) {
       for (TLetterMask m = word.Letters; m != 0; m &= m - 1) ++uses_[std::countr_zero(m)];
     }
@@ -113,19 +121,24 @@ class TMaker {
       return made;
     }
     bool anyUnique = false;
-    while (work_ < WorkBudget) {
-      std::vector<const TSourceWord*> thrown;
-      if (!DrawDice(thrown)) break;
-      std::vector<const TSourceWord*> words = Taken(thrown, anyUnique);
-      if (words.empty()) continue;
-      Minimise(words);
-      const TPuzzle puzzle = PuzzleOf(words);
-      const TLevel level = LevelOf(puzzle);
-      if (level == level_) {
-        made.Puzzle = puzzle;
-        made.Level = level;
-        return made;
+    try {
+      while (work_ < WorkBudget) {
+        std::vector<const TSourceWord*> thrown;
+        if (!DrawDice(thrown)) break;
+        std::vector<const TSourceWord*> words = Taken(thrown, anyUnique);
+        if (words.empty()) continue;
+        Minimise(words);
+        const TPuzzle puzzle = PuzzleOf(words);
+        const TLevel level = LevelOf(puzzle);
+        if (level == level_) {
+          made.Puzzle = puzzle;
+          made.Level = level;
+          return made;
+        }
       }
+    } catch (const TStopped&) {
+      made.Problem = TMadePuzzle::TProblem::Stopped;
+      return made;
     }
     made.Problem = anyUnique ? TMadePuzzle::TProblem::LevelNotFound : TMadePuzzle::TProblem::NoDice;
     return made;
@@ -136,6 +149,7 @@ class TMaker {
   // shuffled. False when the draws run out.
   bool DrawDice(std::vector<const TSourceWord*>& thrown) {
     while (draws_ < DiceDrawBudget) {
+      Poll(stop_);
       ++draws_;
       const TLetterMask letters = DrawLetters();
       std::vector<int> order;
@@ -267,13 +281,16 @@ class TMaker {
     return level_ == TLevel::Expert || LevelOf(puzzle) <= level_;
   }
 
+  // Each count and explanation is one unit of work, and the stop is polled before it.
   std::uint64_t Count(const TPuzzle& puzzle) {
+    Poll(stop_);
     ++work_;
     return CountSolutions(puzzle);
   }
 
   // The level of a puzzle with one solution.
   TLevel LevelOf(const TPuzzle& puzzle) {
+    Poll(stop_);
     ++work_;
     return Explain(puzzle).Level.value_or(TLevel::Expert);
   }
@@ -284,14 +301,16 @@ class TMaker {
   TLevel level_;
   TRandom random_;
   std::array<int, LetterCount> uses_{};
+  std::stop_token stop_;
   int work_ = 0;
   int draws_ = 0;
 };
 
 }  // namespace
 
-TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed) {
-  TMadePuzzle made = TMaker(SourceWords(words), level, seed).Run();
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
+                       std::stop_token stop) {
+  TMadePuzzle made = TMaker(SourceWords(words), level, seed, std::move(stop)).Run();
   made.Seed = seed;
   return made;
 }
@@ -320,7 +339,7 @@ namespace {
 // The letters that stand on more than one die across the solutions of `puzzle` (several of
 // them), the dice named after its starting word S: letter x can stand on die d exactly when the
 // puzzle with the word of x and S's letters off die d (which puts x on die d) has a solution.
-TLetterMask OpenLettersOf(const TPuzzle& puzzle) {
+TLetterMask OpenLettersOf(const TPuzzle& puzzle, const std::stop_token& stop) {
   const std::string start = StartingWordOrder(puzzle, Relate(puzzle)).front();
   const TLetterMask startLetters = LetterMask(start);
   TLetterMask open = 0;
@@ -338,6 +357,7 @@ TLetterMask OpenLettersOf(const TPuzzle& puzzle) {
                        [&](const std::string& w) { return LetterMask(w) == forcingLetters; })) {
         trial.Words.push_back(forcing);
       }
+      Poll(stop);
       if (CountSolutions(trial) > 0) ++dice;
     }
     if (dice > 1) open |= LetterBit(letter);
@@ -351,14 +371,15 @@ TPuzzle WithWords(const TPuzzle& puzzle, const std::vector<const TSourceWord*>& 
   return more;
 }
 
-}  // namespace
-
-TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words) {
+// MakeUnique, the stop polled before each count of solutions: TStopped when stopped.
+TMadeUnique MadeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words,
+                       const std::stop_token& stop) {
   TMadeUnique made;
   if (!IsUsable(puzzle)) {
     made.Outcome = TMadeUnique::TOutcome::NotUsable;
     return made;
   }
+  Poll(stop);
   std::uint64_t solutions = CountSolutions(puzzle);
   if (solutions == 0) {
     made.Outcome = TMadeUnique::TOutcome::NoSolution;
@@ -370,9 +391,10 @@ TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& wo
     made.Puzzle = puzzle;
     return made;
   }
-  made.OpenLetters = OpenLettersOf(puzzle);
+  made.OpenLetters = OpenLettersOf(puzzle, stop);
   // Candidates: source words of the puzzle's letters, not in it, with an open letter, that the
   // dice of one solution throw; so every puzzle on the way keeps that solution.
+  Poll(stop);
   const std::optional<std::array<std::string, DieCount>> solution = FirstListedDice(puzzle);
   TDice dice{};
   for (std::size_t d = 0; d < DieCount; ++d) dice[d] = LetterMask((*solution)[d]);
@@ -396,6 +418,7 @@ TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& wo
     for (std::size_t i = 0; i < std::min(candidates.size(), CandidatesPerRound); ++i) {
       std::vector<const TSourceWord*> more = added;
       more.push_back(candidates[i]);
+      Poll(stop);
       const std::uint64_t count = CountSolutions(WithWords(puzzle, more));
       if (count < fewest) {
         fewest = count;
@@ -412,12 +435,26 @@ TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& wo
   for (std::size_t i = added.size(); i-- > 0;) {
     std::vector<const TSourceWord*> fewer = added;
     fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+    Poll(stop);
     if (CountSolutions(WithWords(puzzle, fewer)) == 1) added = std::move(fewer);
   }
   made.Outcome = TMadeUnique::TOutcome::Unique;
   made.Puzzle = WithWords(puzzle, added);
   for (const TSourceWord* word : added) made.Added.push_back(word->Text);
   return made;
+}
+
+}  // namespace
+
+TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words,
+                       std::stop_token stop) {
+  try {
+    return MadeUnique(puzzle, words, stop);
+  } catch (const TStopped&) {
+    TMadeUnique stopped;
+    stopped.Outcome = TMadeUnique::TOutcome::Stopped;
+    return stopped;
+  }
 }
 
 }  // namespace solver

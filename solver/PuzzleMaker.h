@@ -24,9 +24,15 @@
 // (the standard library's distributions and std::shuffle differ between implementations), so
 // the same words, level and seed make the same puzzle everywhere. The search is bounded by a
 // fixed amount of work, not by time, for the same reason.
+//
+// Both makers can be stopped: they poll the stop token they are given between one count or
+// explanation of a puzzle and the next, and between dice drawn, each at most a few
+// milliseconds of work, and then give up with the outcome Stopped. They use plain values only,
+// no widgets and no shared state that changes, so a worker thread can run them.
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +51,7 @@ struct TMadePuzzle {
     NoDice,         // no dice set found that every letter can reach and that gives exactly one
                     // solution, within the bound of the search
     LevelNotFound,  // puzzles with one solution found, none at the level asked for
+    Stopped,        // the stop token was stopped before a puzzle was found
   };
   TProblem Problem = TProblem::None;
   // None: the puzzle, with exactly one solution, no word to spare and level Level; its words
@@ -59,8 +66,10 @@ struct TMadePuzzle {
 
 // A puzzle of level `level` made from `words` (upper case; entries that are not four different
 // letters A to Z are ignored, a word given twice counts once) from `seed`, as the header
-// describes. Deterministic for the same words in the same order, level and seed.
-TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed);
+// describes. Deterministic for the same words in the same order, level and seed. TooFewWords is
+// told even when `stop` is stopped already; after that, Stopped as soon as it is.
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
+                       std::stop_token stop = {});
 
 // The first line of a made puzzle's file: "# Medium, seed 4711, from american-english".
 std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source);
@@ -75,6 +84,7 @@ struct TMadeUnique {
     NoSolution,     // the puzzle has no solution: Conflict says what cannot be satisfied
     NotUsable,      // the puzzle is not usable (IsUsable): nothing to make unique
     NotFound,       // no words of the source found that leave exactly one solution
+    Stopped,        // the stop token was stopped before the outcome was known: nothing else set
   };
   TOutcome Outcome = TOutcome::NotFound;
   // The letters that can stand on more than one die across the solutions, the dice named after
@@ -92,7 +102,11 @@ struct TMadeUnique {
 // Makes `puzzle` unique with the fewest words of `words` (upper case, as MakePuzzle takes them)
 // that it finds: every word of the puzzle kept, source words of its letters that one of its
 // solutions throws added one at a time, each time the one that leaves the fewest solutions,
-// until one is left; then each added word that is not needed dropped. Deterministic.
-TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words);
+// until one is left; then each added word that is not needed dropped. Deterministic. NotUsable
+// is told even when `stop` is stopped already; after that, Stopped as soon as it is. One step
+// polls nothing: the dice of the first solution (FirstListedDice), which takes up to some tens
+// of milliseconds for a puzzle with many solutions.
+TMadeUnique MakeUnique(const TPuzzle& puzzle, const std::vector<std::string>& words,
+                       std::stop_token stop = {});
 
 }  // namespace solver

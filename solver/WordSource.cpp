@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "solver/Letters.h"
+#include "solver/StopWordsText.h"
 
 namespace solver {
 namespace {
@@ -42,6 +43,14 @@ std::string PuzzleWord(std::string_view entry) {
   return word;
 }
 
+// The roman numerals of each place, 0 to 9 (to 3 for the thousands), in their usual form.
+constexpr std::array<std::array<std::string_view, 10>, 4> RomanPlaces = {{
+    {"", "m", "mm", "mmm"},
+    {"", "c", "cc", "ccc", "cd", "d", "dc", "dcc", "dccc", "cm"},
+    {"", "x", "xx", "xxx", "xl", "l", "lx", "lxx", "lxxx", "xc"},
+    {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix"},
+}};
+
 // The German lists that Debian installs, named by their language; the file names say less.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> KnownNames = {{
     {"ngerman", "German"},
@@ -54,21 +63,62 @@ constexpr std::array<std::string_view, 5> Sizes = {"small", "medium", "large", "
 
 }  // namespace
 
-std::vector<std::string> DictionaryWords(std::string_view text) {
+std::vector<std::string> DictionaryWords(std::string_view text, TWordChoice choice) {
   if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  const std::vector<std::string>& stopWords = StopWords();
   std::vector<std::string> words;
   std::vector<bool> seen(WordCodes);
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string word = PuzzleWord(Trimmed(text.substr(0, end)));
+    const std::string_view entry = Trimmed(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
+    std::string word = PuzzleWord(entry);
     if (word.empty()) continue;
+    if (choice == TWordChoice::SetterWords &&
+        (IsRomanNumeral(entry) || std::binary_search(stopWords.begin(), stopWords.end(), word))) {
+      continue;
+    }
     std::size_t code = 0;
     for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
     if (seen[code]) continue;
     seen[code] = true;
     words.push_back(std::move(word));
   }
+  return words;
+}
+
+bool IsRomanNumeral(std::string_view entry) {
+  if (entry.empty()) return false;
+  for (const auto& place : RomanPlaces) {
+    // The longest numeral of the place that starts the rest: a shorter one would leave a rest
+    // starting with a letter of this place or a higher one, and no lower place starts so.
+    std::size_t longest = 0;
+    for (std::string_view numeral : place) {
+      if (numeral.size() > longest && entry.starts_with(numeral)) longest = numeral.size();
+    }
+    entry.remove_prefix(longest);
+  }
+  return entry.empty();
+}
+
+const std::vector<std::string>& StopWords() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> list;
+    std::string_view text = StopWordsText;
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
+      std::string_view line = text.substr(0, end);
+      text.remove_prefix(std::min(end + 1, text.size()));
+      line = Trimmed(line.substr(0, std::min(line.find('#'), line.size())));
+      if (line.empty()) continue;
+      std::string word;
+      for (char c : line) word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      list.push_back(std::move(word));
+    }
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+  }();
   return words;
 }
 

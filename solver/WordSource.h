@@ -12,15 +12,35 @@ namespace solver {
 // Where Debian installs its word lists (packages wamerican, wbritish, wngerman, ...).
 inline constexpr std::string_view DictionaryFolder = "/usr/share/dict";
 
+// Which entries DictionaryWords keeps of those of the kind.
+enum class TWordChoice {
+  SetterWords,  // the words a puzzle setter would use: roman numerals and the stop list left out
+  EveryWord,    // every entry of the kind, as for words a person typed
+};
+
 // The puzzle words of a dictionary text: one entry a line (UTF-8, LF or CRLF line ends, blanks
 // around an entry ignored, a byte-order mark at the start skipped), upper-cased, in the order
-// first met and each once. An entry is kept when it is four different letters a to z with a
-// vowel among them (A, E, I, O, U or Y). So these are left out:
+// first met and each once. An entry is of the kind when it is four different letters a to z
+// with a vowel among them (A, E, I, O, U or Y). So these are left out:
 //   names: the dictionary's capitalised entries (any letter A to Z in the entry);
 //   abbreviations: entries without a vowel ("bldg");
 //   entries with any other character: apostrophes, digits, and every letter outside a to z,
 //     German umlauts and ß included (dropped, not mapped: "müde" is not MUDE).
-std::vector<std::string> DictionaryWords(std::string_view text);
+// For SetterWords, also the entries of the kind that a made puzzle should not show:
+//   roman numerals in their usual form (IsRomanNumeral: "lxiv", "xciv"; "mild" stays);
+//   the stop list, solver/StopWords.txt compiled in (StopWords): abbreviations with a vowel
+//     ("avdp", "govt"), vulgar words and slurs. The lists hold many of both, in lower case
+//     like their ordinary words, so the rules above let them through.
+std::vector<std::string> DictionaryWords(std::string_view text,
+                                         TWordChoice choice = TWordChoice::SetterWords);
+
+// Whether `entry` (lower case) is a roman numeral from 1 to 3999 in its usual form: thousands,
+// hundreds, tens and ones in turn, each one of "", "i", "ii", "iii", "iv", "v", "vi", "vii",
+// "viii", "ix" in its own letters ("mcmxciv"; "iiii", "il" and "mild" are not).
+bool IsRomanNumeral(std::string_view entry);
+
+// The entries of the stop list, upper case, sorted.
+const std::vector<std::string>& StopWords();
 
 // One installed word list.
 struct TWordList {

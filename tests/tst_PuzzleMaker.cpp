@@ -8,7 +8,10 @@
 #include <QTest>
 #include <algorithm>
 #include <bit>
+#include <latch>
 #include <random>
+#include <stop_token>
+#include <thread>
 
 #include "solver/Explanation.h"
 #include "solver/PuzzleMaker.h"
@@ -44,6 +47,34 @@ const TWords& FixtureSource() {
     return source;
   }();
   return words;
+}
+
+// 1,500 words that all hold A, no two of the same letters: no dice can reach the five letters
+// beside A on its die, so a make draws dice until its bound of draws, seconds of work.
+const TWords& EveryWordHoldsA() {
+  static const TWords words = [] {
+    std::mt19937 random(2025);
+    TWords source;
+    std::vector<TLetterMask> seen;
+    while (source.size() < 1500) {
+      std::string word = "A";
+      while (word.size() < 4) {
+        const char letter = static_cast<char>('A' + random() % 26);
+        if (word.find(letter) == std::string::npos) word += letter;
+      }
+      if (std::find(seen.begin(), seen.end(), LetterMask(word)) != seen.end()) continue;
+      seen.push_back(LetterMask(word));
+      source.push_back(word);
+    }
+    return source;
+  }();
+  return words;
+}
+
+std::stop_token StoppedToken() {
+  std::stop_source stop;
+  stop.request_stop();
+  return stop.get_token();
 }
 
 TPuzzle PuzzleOf(const TWords& words) {
@@ -90,6 +121,9 @@ class TestPuzzleMaker : public QObject {
  private slots:
   void dictionaryWordsKeepsPuzzleWords_data();
   void dictionaryWordsKeepsPuzzleWords();
+  void romanNumeralsInTheirUsualForm_data();
+  void romanNumeralsInTheirUsualForm();
+  void stopListHoldsWordsOfTheKind();
   void wordListNameReadsAsAPersonDoes_data();
   void wordListNameReadsAsAPersonDoes();
   void installedWordListsSkipLinksAndReadmes();
@@ -100,11 +134,16 @@ class TestPuzzleMaker : public QObject {
   void madeCommentSaysHowItWasMade();
   void sourceThatCannotWorkSaysWhy_data();
   void sourceThatCannotWorkSaysWhy();
+  void stoppedMakeGivesStopped_data();
+  void stoppedMakeGivesStopped();
+  void makeStopsWhileItRuns();
 
   void makeUniqueAddsNeededWordsOnly_data();
   void makeUniqueAddsNeededWordsOnly();
   void makeUniqueOnOtherPuzzles_data();
   void makeUniqueOnOtherPuzzles();
+  void stoppedMakeUniqueGivesStopped_data();
+  void stoppedMakeUniqueGivesStopped();
 };
 
 void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
@@ -129,6 +168,16 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
   QTest::addRow("apostrophes and digits") << QByteArray("it's\no'er\nb4me\n") << QStringList{};
   QTest::addRow("CRLF, blanks and a byte-order mark")
       << QByteArray("\xEF\xBB\xBFwave\r\n  kite \r\nlast") << QStringList{"WAVE", "KITE", "LAST"};
+  QTest::addRow("roman numerals left out, words of their letters kept")
+      << QByteArray("lxiv\nxciv\nmild\nclvi\nvild\nmdiv\n") << QStringList{"MILD", "VILD"};
+  QTest::addRow("abbreviations with a vowel left out")
+      << QByteArray("avdp\ngovt\nbite\ndept\nxref\nmisc\n") << QStringList{"BITE"};
+  QTest::addRow("vulgar words and slurs left out, their neighbours kept")
+      << QByteArray("shit\nshin\nfuck\nduck\ncunt\nhunt\nspic\nspin\n")
+      << QStringList{"SHIN", "DUCK", "HUNT", "SPIN"};
+  QTest::addRow("clipped words and unit names kept")
+      << QByteArray("info\ndemo\nprof\nthru\namps\nohms\n")
+      << QStringList{"INFO", "DEMO", "PROF", "THRU", "AMPS", "OHMS"};
 }
 
 void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords() {
@@ -138,6 +187,52 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords() {
   for (const std::string& word : DictionaryWords(text.toStdString()))
     got << QString::fromStdString(word);
   QCOMPARE(got, words);
+}
+
+void TestPuzzleMaker::romanNumeralsInTheirUsualForm_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<bool>("numeral");
+  QTest::addRow("every place, subtractive") << "mcmxciv" << true;
+  QTest::addRow("the largest") << "mmmcmxcix" << true;
+  QTest::addRow("four different letters") << "lxiv" << true;
+  QTest::addRow("hundreds, tens and ones subtractive") << "cdxliv" << true;
+  QTest::addRow("one letter") << "i" << true;
+  QTest::addRow("three letters, a word too") << "mix" << true;
+  QTest::addRow("empty") << "" << false;
+  QTest::addRow("four of one") << "iiii" << false;
+  QTest::addRow("four thousands") << "mmmm" << false;
+  QTest::addRow("i only before v or x") << "il" << false;
+  QTest::addRow("x only before l or c") << "xd" << false;
+  QTest::addRow("a place out of order") << "ixl" << false;
+  QTest::addRow("i before l: mild") << "mild" << false;
+  QTest::addRow("i before l twice: dill") << "dill" << false;
+  QTest::addRow("a letter of no numeral") << "vila" << false;
+  QTest::addRow("upper case is not a dictionary's numeral") << "LXIV" << false;
+}
+
+void TestPuzzleMaker::romanNumeralsInTheirUsualForm() {
+  QFETCH(QString, entry);
+  QFETCH(bool, numeral);
+  QCOMPARE(IsRomanNumeral(entry.toStdString()), numeral);
+}
+
+// Every entry of the stop list is a word DictionaryWords keeps when asked for every word: an
+// entry mistyped or of another length, or a numeral that the rule leaves out already, shows here.
+void TestPuzzleMaker::stopListHoldsWordsOfTheKind() {
+  const TWords& stop = StopWords();
+  QVERIFY(stop.size() > 100);
+  QVERIFY(std::is_sorted(stop.begin(), stop.end()));
+  std::string text;
+  for (const std::string& word : stop) {
+    std::string entry;
+    for (char c : word) entry += static_cast<char>(c - 'A' + 'a');
+    QVERIFY2(!IsRomanNumeral(entry), word.c_str());
+    text += entry + '\n';
+  }
+  QCOMPARE(DictionaryWords(text, TWordChoice::EveryWord), stop);
+  QCOMPARE(DictionaryWords(text), TWords{});
+  QCOMPARE(DictionaryWords("lxiv\ngovt\nmild\n", TWordChoice::EveryWord),
+           (TWords{"LXIV", "GOVT", "MILD"}));
 }
 
 void TestPuzzleMaker::wordListNameReadsAsAPersonDoes_data() {
@@ -229,8 +324,10 @@ void TestPuzzleMaker::madePuzzleIsUniqueMinimalAndAtItsLevel() {
                         CountSolutions(fewer) > 1 || Explain(fewer).Level > level;
     QVERIFY2(needed, puzzle.Words[i].c_str());
   }
-  // The same seed, the same puzzle; another seed, another.
-  QCOMPARE(MakePuzzle(source, level, seed).Puzzle.Words, puzzle.Words);
+  // The same seed, the same puzzle, with a stop token that is not stopped too; another seed,
+  // another.
+  QCOMPARE(MakePuzzle(source, level, seed, std::stop_source().get_token()).Puzzle.Words,
+           puzzle.Words);
   QVERIFY(MakePuzzle(source, level, seed + 1).Puzzle.Words != puzzle.Words);
 }
 
@@ -275,6 +372,49 @@ void TestPuzzleMaker::sourceThatCannotWorkSaysWhy() {
   }
 }
 
+void TestPuzzleMaker::stoppedMakeGivesStopped_data() {
+  QTest::addColumn<QString>("words");  // empty: the fixture source
+  QTest::addColumn<TLevel>("level");
+  QTest::addColumn<TProblem>("problem");
+  for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+    QTest::addRow("%s", LevelName(level).data()) << QString() << level << TProblem::Stopped;
+  }
+  QTest::addRow("too few words told before the stop")
+      << "ABCD EFGH IJKL" << TLevel::Easy << TProblem::TooFewWords;
+}
+
+// A stop token stopped before the make starts: no search at all.
+void TestPuzzleMaker::stoppedMakeGivesStopped() {
+  QFETCH(QString, words);
+  QFETCH(TLevel, level);
+  QFETCH(TProblem, problem);
+  TWords source = FixtureSource();
+  if (!words.isEmpty()) {
+    source.clear();
+    for (const QString& word : words.split(' ')) source.push_back(word.toStdString());
+  }
+  const TMadePuzzle made = MakePuzzle(source, level, 1, StoppedToken());
+  QCOMPARE(made.Problem, problem);
+  QCOMPARE(made.SourceWords, MakePuzzle(source, level, 1).SourceWords);
+  QVERIFY(made.Puzzle.Words.empty());
+}
+
+// A make on a worker thread, stopped from this one once it runs: it ends Stopped, not after its
+// seconds of drawing dice in vain.
+void TestPuzzleMaker::makeStopsWhileItRuns() {
+  TMadePuzzle made;
+  std::latch started(1);
+  std::jthread worker([&](std::stop_token stop) {
+    started.count_down();
+    made = MakePuzzle(EveryWordHoldsA(), TLevel::Medium, 7, stop);
+  });
+  started.wait();
+  worker.request_stop();
+  worker.join();
+  QCOMPARE(made.Problem, TProblem::Stopped);
+  QCOMPARE(made.SourceWords, EveryWordHoldsA().size());
+}
+
 void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly_data() {
   QTest::addColumn<std::uint32_t>("seed");
   QTest::addColumn<int>("leftOut");
@@ -317,7 +457,7 @@ void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly() {
   for (std::size_t i = puzzle.Words.size(); i < made.Puzzle.Words.size(); ++i) {
     QVERIFY2(CountSolutions(Without(made.Puzzle, i)) > 1, made.Puzzle.Words[i].c_str());
   }
-  QCOMPARE(MakeUnique(puzzle, source).Added, made.Added);
+  QCOMPARE(MakeUnique(puzzle, source, std::stop_source().get_token()).Added, made.Added);
 }
 
 void TestPuzzleMaker::makeUniqueOnOtherPuzzles_data() {
@@ -348,6 +488,28 @@ void TestPuzzleMaker::makeUniqueOnOtherPuzzles() {
   QCOMPARE(made.Conflict, Explain(puzzle).Contradiction);
   if (outcome == TOutcome::AlreadyUnique) QCOMPARE(made.Puzzle.Words, puzzle.Words);
   if (outcome == TOutcome::NotFound) QVERIFY(made.OpenLetters != 0);
+}
+
+void TestPuzzleMaker::stoppedMakeUniqueGivesStopped_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<TOutcome>("outcome");
+  QTest::addRow("several solutions") << "ABCD EFGH IJKL MNOP QRST UVWX" << TOutcome::Stopped;
+  QTest::addRow("one solution: not counted either")
+      << QString::fromLatin1(
+             "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO")
+      << TOutcome::Stopped;
+  QTest::addRow("not usable told before the stop") << "ABCD EFGH" << TOutcome::NotUsable;
+}
+
+void TestPuzzleMaker::stoppedMakeUniqueGivesStopped() {
+  QFETCH(QString, words);
+  QFETCH(TOutcome, outcome);
+  TWords list;
+  for (const QString& word : words.split(' ')) list.push_back(word.toStdString());
+  const TMadeUnique made = MakeUnique(PuzzleOf(list), FixtureSource(), StoppedToken());
+  QCOMPARE(made.Outcome, outcome);
+  QCOMPARE(made.OpenLetters, TLetterMask{0});
+  QVERIFY(made.Added.empty() && made.Puzzle.Words.empty() && !made.Conflict);
 }
 
 QTEST_APPLESS_MAIN(TestPuzzleMaker)

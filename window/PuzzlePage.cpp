@@ -517,6 +517,8 @@ void TPuzzlePage::MakePuzzleBtnClick() {
                     .arg(QString::fromStdString(solver::LevelText(level)))
                     .arg(seed);
       break;
+    case solver::TMadePuzzle::TProblem::Stopped:  // not asked for here: nothing is stopped
+      return;
   }
   if (!problem.isEmpty()) {
     platform::ShowWarning(problem.toStdString());
@@ -565,6 +567,7 @@ void TPuzzlePage::MakeUniqueBtnClick() {
                                 .toStdString());
       return;
     case solver::TMadeUnique::TOutcome::NotUsable:
+    case solver::TMadeUnique::TOutcome::Stopped:  // not asked for here: nothing is stopped
       return;
     case solver::TMadeUnique::TOutcome::NotFound:
       platform::ShowWarning((open + QLatin1Char(' ') +
