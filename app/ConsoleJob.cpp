@@ -127,7 +127,7 @@ int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
         PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
                            .arg(QString::fromStdString(solver::LevelText(make.Level))));
         return ExitNoAnswer;
-      case solver::TMadePuzzle::TProblem::Stopped:  // not asked for here: nothing is stopped
+      case solver::TMadePuzzle::TProblem::Stopped:  // no stop is asked for: a job runs to its end
         return ExitNoAnswer;
     }
     if (i > 0) out << '\n';

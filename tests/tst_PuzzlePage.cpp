@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 #include <csignal>
 #include <cstring>
@@ -642,6 +643,38 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(Memo(page), QString(SixDisjointWords));
   }
 
+  // A make that runs long (no dice fit a list whose every word holds one letter) shows its box,
+  // and Stop there ends it: the memo stays as it was, and nothing is said.
+  void aLongMakeCanBeStopped() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    QTemporaryDir folder;
+    QByteArray list;
+    for (const QByteArray& word : FixtureWordList().split('\n'))
+      if (word.size() == 4) list += (word.contains('a') ? word : "a" + word.left(3)) + '\n';
+    WriteFile(folder.filePath("every-word-holds-a"), list);
+    page.UseDictionaryFolder(folder.path());
+    Retype(page, "TILE TREK");
+    const QString before = Memo(page);
+    page.SeedEdit->setText("1");
+    QString label;
+    QTimer stopper;
+    connect(&stopper, &QTimer::timeout, &page, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() != "BusyBox" || !widget->isVisible()) continue;
+        label = widget->findChild<QLabel*>("BusyLabel")->text();
+        QTest::mouseClick(widget->findChild<QPushButton*>("StopBtn"), Qt::LeftButton);
+        stopper.stop();
+      }
+    });
+    stopper.start(20);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.MakePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(label, QString("Making a puzzle of level Medium..."));
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    QCOMPARE(Memo(page), before);
+  }
+
   // Make Unique keeps the user's text and adds source words until one solution is left, says
   // which, and one undo takes them back; print and PDF wait for the one solution.
   void makeUniqueAddsWords() {
@@ -734,6 +767,7 @@ class TestPuzzlePage : public QObject {
       if (question.Kind == platform::TFileDialog::Open) return opened;
       return saveChosen ? saved : QString();
     });
+    const BoxRecorder warnings(platform::TBox::Warning);  // the draft saved says what it lacks
     bool closed = false;
     if (action == "close") closed = form->close();
     if (action == "open") QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
@@ -797,6 +831,10 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(InUse(*form), BuiltIn());
 
     file.setUrls({QUrl::fromLocalFile(folder.filePath("draft.quillor"))});
+    // A drop goes where the drag entered last, as Qt's drag manager has it.
+    QDragEnterEvent overMemo(QPoint(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page.PuzzleMemo->viewport(), &overMemo);
+    QVERIFY(overMemo.isAccepted());
     QDropEvent onMemo(QPointF(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(page.PuzzleMemo->viewport(), &onMemo);
     QCOMPARE(Memo(page), QString("TILE TREK\n"));
@@ -805,6 +843,9 @@ class TestPuzzlePage : public QObject {
     QMimeData text;
     text.setText("QUIZ ");
     page.PuzzleMemo->moveCursor(QTextCursor::Start);
+    QDragEnterEvent overText(page.PuzzleMemo->cursorRect().center(), Qt::CopyAction, &text,
+                             Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page.PuzzleMemo->viewport(), &overText);
     QDropEvent typed(page.PuzzleMemo->cursorRect().center(), Qt::CopyAction, &text, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(page.PuzzleMemo->viewport(), &typed);

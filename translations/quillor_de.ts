@@ -763,6 +763,14 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>„%1“ ist gespeichert, enthält aber noch kein brauchbares Rätsel: %2</translation>
     </message>
     <message>
+        <source>Making a puzzle of level %1...</source>
+        <translation>Ein Rätsel der Stufe %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Looking for words that leave one solution...</source>
+        <translation>Wörter für genau eine Lösung werden gesucht...</translation>
+    </message>
+    <message>
         <source>Make a puzzle</source>
         <translation>Rätsel erstellen</translation>
     </message>

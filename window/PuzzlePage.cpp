@@ -28,6 +28,7 @@
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
 #include "widgets/Application.h"
+#include "widgets/BusyTask.h"
 #include "window/ExplanationText.h"
 #include "window/PageControls.h"
 
@@ -83,7 +84,8 @@ std::vector<std::string> MemoWords(const QString& text) {
   entries.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   entries.remove(comment);
   entries = entries.toLower().replace(separators, QStringLiteral("\n"));
-  return solver::DictionaryWords(entries.toStdString());
+  // The user's own words are taken as typed: no stop list, no numerals left out.
+  return solver::DictionaryWords(entries.toStdString(), solver::TWordChoice::EveryWord);
 }
 
 // "A, B and C" with the separators of a plain list.
@@ -470,6 +472,7 @@ void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
 }
 
 std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
+  widgets::TWaitCursor wait;
   const QString path = WordSourceBox->currentData().toString();
   if (path.isEmpty()) return MemoWords(PuzzleMemo->toPlainText());
   auto words = solver::ReadWordList(path.toStdString());
@@ -494,10 +497,14 @@ void TPuzzlePage::MakePuzzleBtnClick() {
     }
   }
   const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
-  widgets::TWaitCursor wait;
   const std::optional<std::vector<std::string>> words = SourceWords();
   if (!words) return;
-  const solver::TMadePuzzle made = solver::MakePuzzle(*words, level, seed);
+  // Most makes take milliseconds; an odd word list can take seconds, and may be stopped.
+  const std::optional<solver::TMadePuzzle> stoppable = widgets::RunBusyResult(
+      this, tr("Making a puzzle of level %1...").arg(LevelBox->currentText()),
+      [&](std::stop_token stop) { return solver::MakePuzzle(*words, level, seed, stop); });
+  if (!stoppable) return;  // stopped: the memo stays as it was
+  const solver::TMadePuzzle& made = *stoppable;
   QString problem;
   switch (made.Problem) {
     case solver::TMadePuzzle::TProblem::None:
@@ -517,7 +524,7 @@ void TPuzzlePage::MakePuzzleBtnClick() {
                     .arg(QString::fromStdString(solver::LevelText(level)))
                     .arg(seed);
       break;
-    case solver::TMadePuzzle::TProblem::Stopped:  // not asked for here: nothing is stopped
+    case solver::TMadePuzzle::TProblem::Stopped:
       return;
   }
   if (!problem.isEmpty()) {
@@ -537,12 +544,15 @@ void TPuzzlePage::MakePuzzleBtnClick() {
 }
 
 void TPuzzlePage::MakeUniqueBtnClick() {
-  const solver::TPuzzleCheck& check = MemoCheck();
-  if (!check.Usable) return;
-  widgets::TWaitCursor wait;
+  if (!MemoCheck().Usable) return;
+  const solver::TPuzzle puzzle = MemoCheck().Puzzle;
   const std::optional<std::vector<std::string>> words = SourceWords();
   if (!words) return;
-  const solver::TMadeUnique made = solver::MakeUnique(check.Puzzle, *words);
+  const std::optional<solver::TMadeUnique> stoppable = widgets::RunBusyResult(
+      this, tr("Looking for words that leave one solution..."),
+      [&](std::stop_token stop) { return solver::MakeUnique(puzzle, *words, stop); });
+  if (!stoppable) return;  // stopped: the memo stays as it was
+  const solver::TMadeUnique& made = *stoppable;
   const QString open =
       tr("Letters that can stand on more than one die: %1.").arg(LettersListed(made.OpenLetters));
   switch (made.Outcome) {
@@ -567,7 +577,7 @@ void TPuzzlePage::MakeUniqueBtnClick() {
                                 .toStdString());
       return;
     case solver::TMadeUnique::TOutcome::NotUsable:
-    case solver::TMadeUnique::TOutcome::Stopped:  // not asked for here: nothing is stopped
+    case solver::TMadeUnique::TOutcome::Stopped:
       return;
     case solver::TMadeUnique::TOutcome::NotFound:
       platform::ShowWarning((open + QLatin1Char(' ') +
