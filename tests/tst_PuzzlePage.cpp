@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -727,6 +729,30 @@ class TestPuzzlePage : public QObject {
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                 .contains(QRegularExpression("\\nPages:\\s+3\\n")));
+  }
+
+  // "Print..." opens the print preview with the sheet's three pages drawn.
+  void printShowsThreePagesInItsPreview() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
+    QVERIFY(page.PrintBtn->isEnabled());
+    int pages = -1;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &page, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) return;
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      if (widget == nullptr || widget->pageCount() == 0) return;
+      pages = widget->pageCount();
+      closer.stop();
+      preview->reject();
+    });
+    closer.start(20);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.PrintBtn, Qt::LeftButton);
+    QCOMPARE(pages, 3);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
   }
 
   // Unsaved changes are asked about before they are lost: closing the window, opening a file,
