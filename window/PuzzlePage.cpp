@@ -203,6 +203,15 @@ void TPuzzlePage::CreateControls() {
        std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn,
                                        CountBtn, CountLabel, ExportPdfBtn, PrintBtn, makeGroup})
     control->setFixedWidth(columnWidth);
+  // The count fits one line of the column, and keeps its height as it follows the typing: the
+  // controls below it stay put, and a change of the count lays out nothing.
+  int countHeight = 0;
+  for (const QString& count : {CountText(0), CountText(1), CountText(7'962'624)}) {
+    CountLabel->setText(count);
+    countHeight = std::max(countHeight, CountLabel->heightForWidth(columnWidth));
+  }
+  CountLabel->clear();
+  CountLabel->setFixedHeight(countHeight);
   auto* make = new QVBoxLayout(makeGroup);
   make->setSpacing(gap / 4);
   for (QWidget* control : std::initializer_list<QWidget*>{levelLabel, LevelBox, sourceLabel,
@@ -304,7 +313,7 @@ void TPuzzlePage::ShowCount() {
   const auto dice = count > 0 ? solver::FirstListedDice(check_.Puzzle) : std::nullopt;
   if (dice) {
     DiceView->SetDice(*dice, check_.Puzzle.Words);
-  } else {
+  } else if (!DiceView->Dice()[0].empty()) {
     DiceView->Clear();
   }
 }
