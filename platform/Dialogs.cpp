@@ -13,24 +13,29 @@ BoxHook& HookFor(TBox box) {
   return hooks[static_cast<int>(box)];
 }
 
-FileDialogHook& FileHook() {
-  static FileDialogHook hook;
-  return hook;
+// A question's answerers: a test's hook first, else the widgets layer's presenter.
+template <class Hook>
+struct TAnswerers {
+  Hook hook;
+  Hook presenter;
+};
+
+TAnswerers<FileDialogHook>& FileDialog() {
+  static TAnswerers<FileDialogHook> answerers;
+  return answerers;
 }
 
-FileDialogHook& FilePresenter() {
-  static FileDialogHook presenter;
-  return presenter;
+TAnswerers<UnsavedHook>& UnsavedQuestion() {
+  static TAnswerers<UnsavedHook> answerers;
+  return answerers;
 }
 
-UnsavedHook& UnsavedHookSlot() {
-  static UnsavedHook hook;
-  return hook;
-}
-
-UnsavedHook& UnsavedPresenter() {
-  static UnsavedHook presenter;
-  return presenter;
+// The answer of the hook, else of the presenter, else `unanswered`.
+template <class Hook, class Question, class Answer>
+Answer Ask(const TAnswerers<Hook>& answerers, const Question& question, Answer unanswered) {
+  if (answerers.hook) return answerers.hook(question);
+  if (answerers.presenter) return answerers.presenter(question);
+  return unanswered;
 }
 
 BoxPresenter& Presenter() {
@@ -69,34 +74,28 @@ void ShowWarning(const std::string& text) { ShowBox(TBox::Warning, text); }
 void SetBoxPresenter(BoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 ScopedBoxHook::ScopedBoxHook(Box box, BoxHook hook)
-    : box_(box), previous_(std::exchange(HookFor(box), std::move(hook))) {}
-
-ScopedBoxHook::~ScopedBoxHook() { HookFor(box_) = std::move(previous_); }
+    : ScopedHook<BoxHook>(HookFor(box), std::move(hook)) {}
 
 QString AskFileName(const TFileQuestion& question) {
-  if (const FileDialogHook& hook = FileHook()) return hook(question);
-  if (const FileDialogHook& presenter = FilePresenter()) return presenter(question);
-  return QString();
+  return Ask(FileDialog(), question, QString());
 }
 
-void SetFileDialogPresenter(FileDialogHook presenter) { FilePresenter() = std::move(presenter); }
+void SetFileDialogPresenter(FileDialogHook presenter) {
+  FileDialog().presenter = std::move(presenter);
+}
 
 ScopedFileDialogHook::ScopedFileDialogHook(FileDialogHook hook)
-    : previous_(std::exchange(FileHook(), std::move(hook))) {}
-
-ScopedFileDialogHook::~ScopedFileDialogHook() { FileHook() = std::move(previous_); }
+    : ScopedHook<FileDialogHook>(FileDialog().hook, std::move(hook)) {}
 
 TUnsavedAnswer AskAboutUnsavedChanges(const std::string& text) {
-  if (const UnsavedHook& hook = UnsavedHookSlot()) return hook(text);
-  if (const UnsavedHook& presenter = UnsavedPresenter()) return presenter(text);
-  return TUnsavedAnswer::Discard;
+  return Ask(UnsavedQuestion(), text, TUnsavedAnswer::Discard);
 }
 
-void SetUnsavedPresenter(UnsavedHook presenter) { UnsavedPresenter() = std::move(presenter); }
+void SetUnsavedPresenter(UnsavedHook presenter) {
+  UnsavedQuestion().presenter = std::move(presenter);
+}
 
 ScopedUnsavedHook::ScopedUnsavedHook(UnsavedHook hook)
-    : previous_(std::exchange(UnsavedHookSlot(), std::move(hook))) {}
-
-ScopedUnsavedHook::~ScopedUnsavedHook() { UnsavedHookSlot() = std::move(previous_); }
+    : ScopedHook<UnsavedHook>(UnsavedQuestion().hook, std::move(hook)) {}
 
 }  // namespace platform

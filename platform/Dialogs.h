@@ -4,7 +4,8 @@
 // Library units (combo/, lib/) are plain C++ and reach the user only through these functions.
 // The widgets layer presents the real boxes once the application object exists; until then, and
 // without it, the text goes to standard error. Tests install a hook that records the text instead
-// of showing a box that someone must click away, and one that answers a file dialog.
+// of showing a box that someone must click away, and hooks that answer a file dialog and the
+// question about unsaved changes.
 //
 // Texts are UTF-8.
 
@@ -13,8 +14,25 @@
 #include <QtGlobal>  // QT_TRANSLATE_NOOP
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
+
+// Puts `hook` into `slot` for the lifetime of a scope, and the previous one back afterwards:
+// the seams below are each answered by a hook this way.
+template <class Hook>
+class ScopedHook {
+ public:
+  ScopedHook(Hook& slot, Hook hook)
+      : slot_(slot), previous_(std::exchange(slot, std::move(hook))) {}
+  ~ScopedHook() { slot_ = std::move(previous_); }
+  ScopedHook(const ScopedHook&) = delete;
+  ScopedHook& operator=(const ScopedHook&) = delete;
+
+ private:
+  Hook& slot_;
+  Hook previous_;
+};
 
 // Receives the text of a box in place of showing it.
 using BoxHook = std::function<void(const std::string& text)>;
@@ -44,17 +62,10 @@ using BoxPresenter = std::function<void(TBox box, const std::string& text)>;
 void SetBoxPresenter(BoxPresenter presenter);
 
 // Replaces a box by a hook for the lifetime of a scope and puts the previous one back afterwards.
-class ScopedBoxHook {
+class ScopedBoxHook : public ScopedHook<BoxHook> {
  public:
   using Box = TBox;
   ScopedBoxHook(Box box, BoxHook hook);
-  ~ScopedBoxHook();
-  ScopedBoxHook(const ScopedBoxHook&) = delete;
-  ScopedBoxHook& operator=(const ScopedBoxHook&) = delete;
-
- private:
-  Box box_;
-  BoxHook previous_;
 };
 
 // The desktop's file dialogs, modal over the active window.
@@ -78,15 +89,9 @@ QString AskFileName(const TFileQuestion& question);
 void SetFileDialogPresenter(FileDialogHook presenter);
 
 // Answers file dialogs by a hook for the lifetime of a scope, then puts the previous one back.
-class ScopedFileDialogHook {
+class ScopedFileDialogHook : public ScopedHook<FileDialogHook> {
  public:
   explicit ScopedFileDialogHook(FileDialogHook hook);
-  ~ScopedFileDialogHook();
-  ScopedFileDialogHook(const ScopedFileDialogHook&) = delete;
-  ScopedFileDialogHook& operator=(const ScopedFileDialogHook&) = delete;
-
- private:
-  FileDialogHook previous_;
 };
 
 // The question before unsaved changes are lost: save them first, lose them, or do neither.
@@ -101,15 +106,9 @@ TUnsavedAnswer AskAboutUnsavedChanges(const std::string& text);
 void SetUnsavedPresenter(UnsavedHook presenter);
 
 // Answers the question by a hook for the lifetime of a scope, then puts the previous one back.
-class ScopedUnsavedHook {
+class ScopedUnsavedHook : public ScopedHook<UnsavedHook> {
  public:
   explicit ScopedUnsavedHook(UnsavedHook hook);
-  ~ScopedUnsavedHook();
-  ScopedUnsavedHook(const ScopedUnsavedHook&) = delete;
-  ScopedUnsavedHook& operator=(const ScopedUnsavedHook&) = delete;
-
- private:
-  UnsavedHook previous_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 //
 // A letter 'A'..'Z' has the index 0..25; a letter mask has bit n set for the letter with index n.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,19 @@ inline constexpr TLetterMask AllLettersMask = 0x035FFFFF;
 constexpr int LetterIndex(char letter) { return static_cast<unsigned char>(letter) - 'A'; }
 constexpr char LetterOf(int index) { return static_cast<char>('A' + index); }
 constexpr TLetterMask LetterBit(char letter) { return TLetterMask{1} << LetterIndex(letter); }
+// 'a'..'z' -> 'A'..'Z'; any other character as it is.
+constexpr char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Every word of four letters A to Z as a number below WordCodes, for telling repeats at one bit
+// each.
+inline constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
+constexpr std::size_t WordCode(std::string_view word) {
+  std::size_t code = 0;
+  for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
+  return code;
+}
 
 // OR over the characters c of `text` of the low 32 bits of 2^(code(c) - 65): the letters' bits for
 // 'A'..'Z', nothing for "" and for a character below 'A' or above the 32 bits.

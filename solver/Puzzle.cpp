@@ -12,9 +12,6 @@ namespace {
 // junk with no separator gives a message of one line.
 constexpr std::size_t NamedWordLimit = 40;
 
-// Every four-letter word as a number below 26^4, for telling repeats at one bit each.
-constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
-
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -22,8 +19,6 @@ bool IsSeparator(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\v' ||
          c == '\f';
 }
-
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A text of the check in the user's language, with its arguments filled in.
 std::string Said(const char* pattern, std::initializer_list<std::string> args = {}) {
@@ -57,23 +52,17 @@ std::string WordProblem(const std::string& word) {
   return {};
 }
 
-std::size_t WordCode(const std::string& word) {
-  std::size_t code = 0;
-  for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
-  return code;
-}
-
 }  // namespace
 
 const TPuzzle& BuiltInPuzzle() {
-  static const TPuzzle puzzle = [] {
-    TPuzzle p;
-    for (std::string_view word : PuzzleWords) {
-      p.Words.emplace_back(word);
-      p.Letters |= LetterMask(word);
-    }
-    return p;
-  }();
+  static const TPuzzle puzzle =
+      PuzzleOfWords(std::vector<std::string>(PuzzleWords.begin(), PuzzleWords.end()));
+  return puzzle;
+}
+
+TPuzzle PuzzleOfWords(std::vector<std::string> words) {
+  TPuzzle puzzle{std::move(words), 0};
+  for (const std::string& word : puzzle.Words) puzzle.Letters |= LetterMask(word);
   return puzzle;
 }
 

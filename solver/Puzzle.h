@@ -30,6 +30,10 @@ struct TPuzzle {
 // The sixteen PuzzleWords in table order; Letters == AllLettersMask.
 const TPuzzle& BuiltInPuzzle();
 
+// The puzzle of `words` as they stand (upper case, each once; not checked): the words and the
+// letters they use.
+TPuzzle PuzzleOfWords(std::vector<std::string> words);
+
 struct TPuzzleCheck {
   bool Usable = false;
   // "16 words, 24 letters" when usable; otherwise the first problem met in reading order:

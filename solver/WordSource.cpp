@@ -19,10 +19,15 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr TLetterMask Vowels = LetterBit('A') | LetterBit('E') | LetterBit('I') | LetterBit('O') |
                                LetterBit('U') | LetterBit('Y');
 
-// Every four-letter word as a number below 26^4, for telling repeats at one bit each.
-constexpr std::size_t WordCodes = LetterCount * LetterCount * LetterCount * LetterCount;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The first line of `text` (without its LF), taken off the front of `text`.
+std::string_view TakeLine(std::string_view& text) {
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(std::min(end + 1, text.size()));
+  return line;
+}
 
 std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
@@ -69,17 +74,14 @@ std::vector<std::string> DictionaryWords(std::string_view text, TWordChoice choi
   std::vector<std::string> words;
   std::vector<bool> seen(WordCodes);
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view entry = Trimmed(text.substr(0, end));
-    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::string_view entry = Trimmed(TakeLine(text));
     std::string word = PuzzleWord(entry);
     if (word.empty()) continue;
     if (choice == TWordChoice::SetterWords &&
         (IsRomanNumeral(entry) || std::binary_search(stopWords.begin(), stopWords.end(), word))) {
       continue;
     }
-    std::size_t code = 0;
-    for (char c : word) code = code * LetterCount + static_cast<std::size_t>(LetterIndex(c));
+    const std::size_t code = WordCode(word);
     if (seen[code]) continue;
     seen[code] = true;
     words.push_back(std::move(word));
@@ -106,13 +108,11 @@ const std::vector<std::string>& StopWords() {
     std::vector<std::string> list;
     std::string_view text = StopWordsText;
     while (!text.empty()) {
-      const std::size_t end = std::min(text.find('\n'), text.size());
-      std::string_view line = text.substr(0, end);
-      text.remove_prefix(std::min(end + 1, text.size()));
+      std::string_view line = TakeLine(text);
       line = Trimmed(line.substr(0, std::min(line.find('#'), line.size())));
       if (line.empty()) continue;
       std::string word;
-      for (char c : line) word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      for (char c : line) word += UpperCase(c);
       list.push_back(std::move(word));
     }
     std::sort(list.begin(), list.end());

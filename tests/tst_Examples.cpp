@@ -105,8 +105,7 @@ class TestExamples : public QObject {
       std::vector<std::string> words = read.Puzzle.Words;
       const std::string dropped = words[i];
       words.erase(words.begin() + std::ptrdiff_t(i));
-      TPuzzle less{words, 0};
-      for (const std::string& word : words) less.Letters |= LetterMask(word);
+      const TPuzzle less = PuzzleOfWords(words);
       QVERIFY2(!IsUsable(less) || !(KindOf(less) == kind),
                qPrintable(QStringLiteral("%1 is not needed").arg(QString::fromStdString(dropped))));
     }

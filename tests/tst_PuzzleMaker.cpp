@@ -77,17 +77,10 @@ std::stop_token StoppedToken() {
   return stop.get_token();
 }
 
-TPuzzle PuzzleOf(const TWords& words) {
-  TPuzzle puzzle;
-  puzzle.Words = words;
-  for (const std::string& word : words) puzzle.Letters |= LetterMask(word);
-  return puzzle;
-}
-
 TPuzzle Without(const TPuzzle& puzzle, std::size_t index) {
   TWords words = puzzle.Words;
   words.erase(words.begin() + static_cast<std::ptrdiff_t>(index));
-  return PuzzleOf(words);
+  return PuzzleOfWords(words);
 }
 
 // The letters of a puzzle with several solutions that stand on more than one die, the dice
@@ -480,7 +473,7 @@ void TestPuzzleMaker::makeUniqueOnOtherPuzzles() {
   QFETCH(TOutcome, outcome);
   TWords list;
   for (const QString& word : words.split(' ')) list.push_back(word.toStdString());
-  const TPuzzle puzzle = PuzzleOf(list);
+  const TPuzzle puzzle = PuzzleOfWords(list);
   const TMadeUnique made = MakeUnique(puzzle, {"ABCE", "MNOP", "UVWA"});
   QCOMPARE(made.Outcome, outcome);
   QVERIFY(made.Added.empty());
@@ -506,7 +499,7 @@ void TestPuzzleMaker::stoppedMakeUniqueGivesStopped() {
   QFETCH(TOutcome, outcome);
   TWords list;
   for (const QString& word : words.split(' ')) list.push_back(word.toStdString());
-  const TMadeUnique made = MakeUnique(PuzzleOf(list), FixtureSource(), StoppedToken());
+  const TMadeUnique made = MakeUnique(PuzzleOfWords(list), FixtureSource(), StoppedToken());
   QCOMPARE(made.Outcome, outcome);
   QCOMPARE(made.OpenLetters, TLetterMask{0});
   QVERIFY(made.Added.empty() && made.Puzzle.Words.empty() && !made.Conflict);

@@ -122,6 +122,15 @@ struct FixtureDictionary {
   QTemporaryDir folder;
 };
 
+// Puts the six disjoint words in use from the page, as a person does, and brings the page back
+// to the front.
+void PutSixDisjointInUse(TForm1& form) {
+  TPuzzlePage& page = *form.TabSheet3;
+  Retype(page, SixDisjointWords);
+  QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
+  form.PageControl1->SetCurrentPage(&page);
+}
+
 std::uint64_t MemoSolutions(TPuzzlePage& page) {
   const solver::TPuzzleCheck& check = page.MemoCheck();
   return check.Usable ? solver::CountSolutions(check.Puzzle) : 0;
@@ -300,9 +309,7 @@ class TestPuzzlePage : public QObject {
     QFETCH(QString, check);
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
-    Retype(page, SixDisjointWords);
-    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
-    form->PageControl1->SetCurrentPage(&page);
+    PutSixDisjointInUse(*form);
     QTemporaryDir folder;
     const QString path = folder.filePath("draft.quillor");
     const bool small = bytes.size() < 1000;
@@ -355,9 +362,7 @@ class TestPuzzlePage : public QObject {
     QFETCH(QString, why);
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
-    Retype(page, SixDisjointWords);
-    QTest::mouseClick(page.UsePuzzleBtn, Qt::LeftButton);
-    form->PageControl1->SetCurrentPage(&page);
+    PutSixDisjointInUse(*form);
     Retype(page, "TILE TREK # half done");
     QTemporaryDir folder;
     const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);

@@ -382,26 +382,25 @@ bool TPuzzlePage::OpenDroppedFile(const QString& path) {
   return false;
 }
 
-QStringList TPuzzlePage::ExampleFolders() {
+QString TPuzzlePage::ExamplesFolder() {
   const QString folder = QStringLiteral("quillor/examples");
-  QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, folder,
-                                                  QStandardPaths::LocateDirectory);
+  const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder,
+                                                   QStandardPaths::LocateDirectory);
+  if (!installed.isEmpty()) return installed;
   // An installation under a prefix that the desktop's data folders do not name.
-  const QString beside = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QLatin1String("../share/") + folder);
-  if (QFileInfo(beside).isDir() && !folders.contains(QDir::cleanPath(beside)))
-    folders << QDir::cleanPath(beside);
+  const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                         QLatin1String("/../share/") + folder);
+  if (QFileInfo(beside).isDir()) return beside;
   // A run from the build tree.
-  if (folders.isEmpty() && QFileInfo(QStringLiteral(QUILLOR_SOURCE_EXAMPLES)).isDir())
-    folders << QStringLiteral(QUILLOR_SOURCE_EXAMPLES);
-  return folders;
+  const QString source = QStringLiteral(QUILLOR_SOURCE_EXAMPLES);
+  return QFileInfo(source).isDir() ? source : QString();
 }
 
 void TPuzzlePage::OpenPuzzleBtnClick() {
   if (!MayReplaceMemo()) return;
-  const platform::TFileQuestion question{
-      platform::TFileDialog::Open, tr("Open Puzzle"), folder_, FileFilter(), QString(),
-      ExampleFolders().mid(0, 1)};
+  platform::TFileQuestion question{
+      platform::TFileDialog::Open, tr("Open Puzzle"), folder_, FileFilter(), QString(), {}};
+  if (const QString examples = ExamplesFolder(); !examples.isEmpty()) question.Places << examples;
   const QString path = platform::AskFileName(question);
   if (path.isEmpty()) return;
   const QString problem = OpenPuzzleFile(path);

@@ -63,9 +63,9 @@ class TPuzzlePage final : public QWidget {
   bool MayReplaceMemo();
   // Whether the memo holds changes that are not saved in a file.
   bool HasUnsavedChanges() const;
-  // The folders of the example puzzles installed with the program, or of the source tree when
-  // it runs from its build; the first found first.
-  static QStringList ExampleFolders();
+  // The folder of the example puzzles installed with the program, or of the source tree when it
+  // runs from its build; empty when there is none.
+  static QString ExamplesFolder();
   // The check of the memo's text as it stands now.
   const solver::TPuzzleCheck& MemoCheck();
 
