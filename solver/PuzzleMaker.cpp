@@ -41,13 +41,24 @@ class TRandom {
  public:
   explicit TRandom(std::uint32_t seed) : engine_(seed) {}
 
-  // Uniform in [0, n), n > 0: draws past the last whole multiple of n are drawn again.
-  std::uint32_t Below(std::uint32_t n) {
+  // Uniform in [0, n), n > 0. A bound up to 2^32 takes one 32-bit output, and draws past the
+  // last whole multiple of n are drawn again, so every seed draws as it always has; a wider
+  // bound takes two outputs as one 64-bit number, with the same rejection.
+  std::uint64_t Below(std::uint64_t n) {
     constexpr std::uint64_t Range = std::uint64_t{1} << 32;
-    const std::uint64_t limit = Range - Range % n;
+    if (n <= Range) {
+      const std::uint64_t limit = Range - Range % n;
+      for (;;) {
+        const std::uint64_t x = static_cast<std::uint32_t>(engine_());
+        if (x < limit) return x % n;
+      }
+    }
+    // 2^64 mod n, as unsigned arithmetic gives it: draws below it are drawn again.
+    const std::uint64_t skip = (0 - n) % n;
     for (;;) {
-      const std::uint64_t x = static_cast<std::uint32_t>(engine_());
-      if (x < limit) return static_cast<std::uint32_t>(x % n);
+      const std::uint64_t high = static_cast<std::uint32_t>(engine_());
+      const std::uint64_t x = high << 32 | static_cast<std::uint32_t>(engine_());
+      if (x >= skip) return x % n;
     }
   }
 
@@ -55,7 +66,7 @@ class TRandom {
   template <typename T>
   void Shuffle(std::vector<T>& items) {
     for (std::size_t i = items.size(); i > 1; --i) {
-      std::swap(items[i - 1], items[Below(static_cast<std::uint32_t>(i))]);
+      std::swap(items[i - 1], items[Below(i)]);
     }
   }
 
@@ -193,7 +204,7 @@ class TMaker {
         weight[n] = WeightScale / (uses * uses);
         total += weight[n];
       }
-      std::uint64_t pick = random_.Below(static_cast<std::uint32_t>(total));
+      std::uint64_t pick = random_.Below(total);
       for (int n = 0; n < LetterCount; ++n) {
         if (pick < weight[n]) {
           letters &= ~(TLetterMask{1} << n);

@@ -400,6 +400,15 @@ class TestCommandLine : public QObject {
         << QStringList{"--make", "--level", "expert", "--seed", "1", "--words", "puzzle.txt"}
         << words << "de_DE.UTF-8" << 1 << QStringList{}
         << "Kein R\u00E4tsel der Stufe Experte aus diesen W\u00F6rtern gefunden.\n";
+    QTest::addRow("make from words whose letter weights add up to 2^32")
+        << QStringList{"--make", "--seed", "1", "--words", "-"}
+        << QByteArray(
+               "nrsu dfgy aegn bdot korx gnru jnsu dgot bdru bcey gmry abeh afnp fkpu ikor "
+               "ehls kopy achz fhpu dejt adkn akns gosw korw beiz ghsy prty dfpy adfm hopt "
+               "enps estv bhtu bftu abfg hkly")
+               .replace(' ', '\n')
+        << "" << 1 << QStringList{}
+        << "No dice found that the words fit with exactly one solution.\n";
     QTest::addRow("make from too few words")
         << QStringList{"--make", "--words", "puzzle.txt"} << words.first(50) << "" << 1
         << QStringList{}

@@ -345,6 +345,13 @@ void TestPuzzleMaker::sourceThatCannotWorkSaysWhy_data() {
   // Six disjoint words: any dice that throw all six have 7,962,624 solutions.
   QTest::addRow("no dice set gives one solution")
       << "ABCD EFGH IJKL MNOP QRST UVWX" << TProblem::NoDice << 6 << 24;
+  // Their 25 letters' weights add up to exactly 2^32, which once wrapped a 32-bit total to 0
+  // and divided by it.
+  QTest::addRow("letter weights adding up to 2^32")
+      << "NRSU DFGY AEGN BDOT KORX GNRU JNSU DGOT BDRU BCEY GMRY ABEH AFNP FKPU IKOR EHLS KOPY "
+         "ACHZ FHPU DEJT ADKN AKNS GOSW KORW BEIZ GHSY PRTY DFPY ADFM HOPT ENPS ESTV BHTU BFTU "
+         "ABFG HKLY"
+      << TProblem::NoDice << 36 << 25;
 }
 
 void TestPuzzleMaker::sourceThatCannotWorkSaysWhy() {
@@ -357,11 +364,13 @@ void TestPuzzleMaker::sourceThatCannotWorkSaysWhy() {
     source.push_back(word.toStdString());
   }
   for (const TLevel level : {TLevel::Easy, TLevel::Expert}) {
-    const TMadePuzzle made = MakePuzzle(source, level, 7);
-    QCOMPARE(made.Problem, problem);
-    QCOMPARE(made.SourceWords, static_cast<std::size_t>(sourceWords));
-    QCOMPARE(made.SourceLetters, sourceLetters);
-    QVERIFY(made.Puzzle.Words.empty());
+    for (const std::uint32_t seed : {1u, 7u}) {
+      const TMadePuzzle made = MakePuzzle(source, level, seed);
+      QCOMPARE(made.Problem, problem);
+      QCOMPARE(made.SourceWords, static_cast<std::size_t>(sourceWords));
+      QCOMPARE(made.SourceLetters, sourceLetters);
+      QVERIFY(made.Puzzle.Words.empty());
+    }
   }
 }
 
