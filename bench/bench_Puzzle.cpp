@@ -13,6 +13,7 @@
 #include "bench/WindowBenchmarkMain.h"
 #include "combo/UcomboV2.h"
 #include "solver/SolutionCount.h"
+#include "text/CheckText.h"
 #include "tests/OffscreenScreen.h"
 #include "tests/PuzzleReference.h"
 #include "widgets/Application.h"
@@ -153,7 +154,7 @@ std::string RandomWordList(int words) {
 void BM_CheckPuzzle(benchmark::State& state) {
   const std::string text = RandomWordList(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(CheckPuzzle(text));
-  state.SetLabel(CheckPuzzle(text).Text);
+  state.SetLabel(text::CheckText(CheckPuzzle(text)).toStdString());
 }
 BENCHMARK(BM_CheckPuzzle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -164,7 +165,7 @@ void BM_UsePuzzle(benchmark::State& state) {
     form->UsePuzzle(check.Puzzle);
     Settle();
   }
-  state.SetLabel(check.Text);
+  state.SetLabel(text::CheckText(check).toStdString());
   form->UsePuzzle(BuiltInPuzzle());
 }
 BENCHMARK(BM_UsePuzzle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

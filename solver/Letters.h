@@ -19,6 +19,8 @@ inline constexpr int FurtherFaces = FacesPerDie - 1;  // faces chosen beside a d
 
 // Bit n stands for the letter with index n ('A' + n).
 using TLetterMask = std::uint32_t;
+// Every letter A to Z.
+inline constexpr TLetterMask AlphabetMask = (TLetterMask{1} << LetterCount) - 1;
 // The 24 die letters of the built-in words: A to Z less V and X.
 inline constexpr TLetterMask AllLettersMask = 0x035FFFFF;
 

@@ -1,58 +1,98 @@
 #include "solver/Puzzle.h"
 
+#include <algorithm>
 #include <bit>
-#include <initializer_list>
-
-#include "platform/Translate.h"
 
 namespace solver {
 namespace {
 
-// A word named in a message is cut to this many bytes (at a character boundary), so a paste of
-// junk with no separator gives a message of one line.
-constexpr std::size_t NamedWordLimit = 40;
-
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// The keyword of the line that names the letters on no die, in upper case.
+constexpr std::string_view WithoutKeyword = "WITHOUT:";
+constexpr int OnNoDieCount = LetterCount - DieLetterCount;
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\v' ||
-         c == '\f';
-}
-
-// A text of the check in the user's language, with its arguments filled in.
-std::string Said(const char* pattern, std::initializer_list<std::string> args = {}) {
-  return platform::Translate("solver::CheckPuzzle", pattern, args);
-}
-
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsSeparator(char c) { return IsBlank(c) || c == ',' || c == ';'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
-std::string Named(const std::string& word) {
-  if (word.size() <= NamedWordLimit) return word;
-  std::size_t cut = NamedWordLimit;
-  // Back up to the first byte of a UTF-8 character, never into the middle of one.
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return word.substr(0, cut) + "...";
+// Every word of one to four letters A to Z as a number below ShortWordCodes, for telling repeats
+// at one bit each: its letters as digits 1 to 26 in base 27.
+constexpr std::size_t ShortWordCodes = 27 * 27 * 27 * 27;
+std::size_t ShortWordCode(std::string_view word) {
+  std::size_t code = 0;
+  for (char c : word) code = code * 27 + static_cast<std::size_t>(LetterIndex(c) + 1);
+  return code;
 }
 
-// The problem with one word as read (upper-cased), or "" when it is a word of the kind.
-std::string WordProblem(const std::string& word) {
-  for (char c : word) {
-    if (!IsLetter(c))
-      return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: only the letters A to Z"),
-                  {Named(word)});
+std::string UpperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperCase(c);
+  return upper;
+}
+
+// The one reader of the format: calls word(entry) for each word, upper-cased, and
+// line(entries) for each line "without:" with the entries after its keyword as typed, in
+// reading order; either stops the reading by returning false.
+template <typename TWord, typename TLine>
+void ReadFormat(std::string_view text, TWord word, TLine line) {
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    std::size_t end = i;
+    while (end < text.size() && !IsLineEnd(text[end]) && text[end] != '#') ++end;
+    std::string_view content = text.substr(i, end - i);
+    // Past a comment, the line's end.
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    i = end + 1;
+    std::vector<std::string_view> entries;
+    for (std::size_t j = 0; j < content.size();) {
+      while (j < content.size() && IsSeparator(content[j])) ++j;
+      std::size_t k = j;
+      while (k < content.size() && !IsSeparator(content[k])) ++k;
+      if (k > j) entries.push_back(content.substr(j, k - j));
+      j = k;
+    }
+    if (!entries.empty() && UpperCased(entries.front()).starts_with(WithoutKeyword)) {
+      // "without:Q X" names Q as well as "without: Q X" does.
+      entries.front().remove_prefix(WithoutKeyword.size());
+      if (entries.front().empty()) entries.erase(entries.begin());
+      if (!line(entries)) return;
+      continue;
+    }
+    for (std::string_view entry : entries) {
+      if (!word(UpperCased(entry))) return;
+    }
   }
-  if (word.size() != LettersPerWord) {
-    return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: a word needs four letters"),
-                {Named(word)});
-  }
-  if (std::popcount(LetterMask(word)) != LettersPerWord) {
-    return Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1: a letter appears twice"), {word});
-  }
-  return {};
 }
 
 }  // namespace
+
+TWordProblem WordProblemOf(std::string_view word) {
+  for (char c : word) {
+    if (!IsLetter(c)) return TWordProblem::NotALetter;
+  }
+  if (word.size() > LettersPerWord) return TWordProblem::TooLong;
+  if (std::popcount(LetterMask(word)) != static_cast<int>(word.size())) {
+    return TWordProblem::LetterTwice;
+  }
+  return TWordProblem::None;
+}
+
+bool IsFullWord(std::string_view word) {
+  return word.size() == LettersPerWord && WordProblemOf(word) == TWordProblem::None;
+}
+
+TLetterMask WordLetters(const TPuzzle& puzzle) {
+  TLetterMask letters = 0;
+  for (const std::string& word : puzzle.Words) letters |= LetterMask(word);
+  return letters;
+}
+
+TLetterMask FreeLetters(const TPuzzle& puzzle) { return puzzle.Letters & ~WordLetters(puzzle); }
+
+TLetterMask LettersOnNoDie(const TPuzzle& puzzle) { return AlphabetMask & ~puzzle.Letters; }
 
 const TPuzzle& BuiltInPuzzle() {
   static const TPuzzle puzzle =
@@ -60,85 +100,141 @@ const TPuzzle& BuiltInPuzzle() {
   return puzzle;
 }
 
-TPuzzle PuzzleOfWords(std::vector<std::string> words) {
+TPuzzle PuzzleOfWords(std::vector<std::string> words, TLetterMask onNoDie) {
   TPuzzle puzzle{std::move(words), 0};
-  for (const std::string& word : puzzle.Words) puzzle.Letters |= LetterMask(word);
+  puzzle.Letters = onNoDie != 0 ? AlphabetMask & ~onNoDie : WordLetters(puzzle);
   return puzzle;
 }
 
 TPuzzleCheck CheckPuzzle(std::string_view text) {
+  using TProblem = TPuzzleCheck::TProblem;
   TPuzzleCheck check;
-  TPuzzle& puzzle = check.Puzzle;
+  bool failed = false;
+  bool lineSeen = false;
+  std::vector<std::string> words;
   std::vector<bool> seen;
-  std::string word;
-  const auto endWord = [&]() -> bool {
-    if (word.empty()) return true;
-    std::string problem = WordProblem(word);
-    if (!problem.empty()) {
-      check.Text = std::move(problem);
-      return false;
-    }
-    if (seen.empty()) seen.resize(WordCodes);
-    const std::size_t code = WordCode(word);
-    if (!seen[code]) {
-      seen[code] = true;
-      puzzle.Letters |= LetterMask(word);
-      puzzle.Words.push_back(word);
-    }
-    word.clear();
-    return true;
+  const auto fail = [&](TProblem problem) {
+    check.Problem = problem;
+    failed = true;
+    return false;
   };
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '#') {
-      if (!endWord()) break;
-      const std::size_t lineEnd = text.find_first_of("\n\r", i);
-      if (lineEnd == std::string_view::npos) break;
-      i = lineEnd;
-    } else if (IsSeparator(c)) {
-      if (!endWord()) break;
-    } else {
-      word += UpperCase(c);
+  ReadFormat(
+      text,
+      [&](std::string word) {
+        switch (WordProblemOf(word)) {
+          case TWordProblem::None:
+            break;
+          case TWordProblem::NotALetter:
+            check.Word = std::move(word);
+            return fail(TProblem::NotALetter);
+          case TWordProblem::TooLong:
+            check.Word = std::move(word);
+            return fail(TProblem::TooLong);
+          case TWordProblem::LetterTwice:
+            check.Word = std::move(word);
+            return fail(TProblem::LetterTwice);
+        }
+        if (seen.empty()) seen.resize(ShortWordCodes);
+        const std::size_t code = ShortWordCode(word);
+        if (!seen[code]) {
+          seen[code] = true;
+          words.push_back(std::move(word));
+        }
+        return true;
+      },
+      [&](const std::vector<std::string_view>& entries) {
+        if (lineSeen) return fail(TProblem::LineTwice);
+        lineSeen = true;
+        for (std::string_view entry : entries) {
+          const char letter = entry.size() == 1 ? UpperCase(entry[0]) : 0;
+          if (!IsLetter(letter)) {
+            check.Word = std::string(entry);
+            return fail(TProblem::LineNotALetter);
+          }
+          if ((check.OnNoDie & LetterBit(letter)) != 0) {
+            check.Letter = letter;
+            return fail(TProblem::LineLetterTwice);
+          }
+          check.OnNoDie |= LetterBit(letter);
+        }
+        if (entries.size() != OnNoDieCount) {
+          check.Count = static_cast<int>(entries.size());
+          return fail(TProblem::LineLetterCount);
+        }
+        return true;
+      });
+  if (failed) return check;
+  const TPuzzle puzzle = PuzzleOfWords(std::move(words), check.OnNoDie);
+  const TLetterMask used = WordLetters(puzzle);
+  if (puzzle.Words.empty()) {
+    check.Problem = TProblem::NoWords;
+    return check;
+  }
+  if (check.OnNoDie == 0 && std::popcount(used) != DieLetterCount) {
+    check.Problem = TProblem::LetterCount;
+    check.Count = std::popcount(used);
+    return check;
+  }
+  if ((used & check.OnNoDie) != 0) {
+    for (const std::string& word : puzzle.Words) {
+      const TLetterMask named = LetterMask(word) & check.OnNoDie;
+      if (named == 0) continue;
+      check.Problem = TProblem::OnNoDie;
+      check.Word = word;
+      check.Letter = LetterOf(std::countr_zero(named));
+      return check;
     }
   }
-  if (!check.Text.empty() || !endWord()) {
-    check.Puzzle = {};
+  if (std::none_of(puzzle.Words.begin(), puzzle.Words.end(),
+                   [](const std::string& word) { return word.size() == LettersPerWord; })) {
+    check.Problem = TProblem::NoFullWord;
     return check;
   }
-  const int letters = std::popcount(puzzle.Letters);
-  if (puzzle.Words.empty()) {
-    check.Text = Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "No words"));
-  } else if (letters != DieLetterCount) {
-    check.Text = Said(
-        QT_TRANSLATE_NOOP("solver::CheckPuzzle", "The words use %1 letters; four dice need %2"),
-        {std::to_string(letters), std::to_string(DieLetterCount)});
-  } else {
-    check.Usable = true;
-    check.Text = Said(QT_TRANSLATE_NOOP("solver::CheckPuzzle", "%1 words, %2 letters"),
-                      {std::to_string(puzzle.Words.size()), std::to_string(letters)});
-    return check;
-  }
-  check.Puzzle = {};
+  check.Usable = true;
+  check.Problem = TProblem::None;
+  check.Words = puzzle.Words.size();
+  check.WordLetters = std::popcount(used);
+  check.Puzzle = puzzle;
   return check;
+}
+
+std::vector<std::string> PuzzleEntries(std::string_view text) {
+  std::vector<std::string> entries;
+  ReadFormat(
+      text,
+      [&](std::string word) {
+        entries.push_back(std::move(word));
+        return true;
+      },
+      [](const std::vector<std::string_view>&) { return true; });
+  return entries;
 }
 
 bool IsUsable(const TPuzzle& puzzle) {
   TLetterMask letters = 0;
-  std::vector<bool> seen(WordCodes);
+  bool fullWord = false;
+  std::vector<bool> seen(ShortWordCodes);
   for (const std::string& word : puzzle.Words) {
-    if (!WordProblem(word).empty()) return false;
-    const std::size_t code = WordCode(word);
+    if (WordProblemOf(word) != TWordProblem::None || word.empty()) return false;
+    const std::size_t code = ShortWordCode(word);
     if (seen[code]) return false;
     seen[code] = true;
+    fullWord |= word.size() == LettersPerWord;
     letters |= LetterMask(word);
   }
-  return letters == puzzle.Letters && std::popcount(letters) == DieLetterCount;
+  return fullWord && (letters & ~puzzle.Letters) == 0 &&
+         std::popcount(puzzle.Letters) == DieLetterCount && (puzzle.Letters & ~AlphabetMask) == 0;
 }
 
 std::string PuzzleText(const TPuzzle& puzzle) {
   std::string text;
   text.reserve(puzzle.Words.size() * (LettersPerWord + 1));
+  if (FreeLetters(puzzle) != 0) {
+    const std::string onNoDie = LettersOf(LettersOnNoDie(puzzle));
+    text += "without:";
+    for (char letter : onNoDie) (text += ' ') += letter;
+    text += '\n';
+  }
   for (const std::string& word : puzzle.Words) {
     text += word;
     text += '\n';

@@ -3,7 +3,7 @@ real keys (xdotool): the window is a frame, the drop-down is labelled by the ste
 step buttons keep their plain names with their caption's shortcut letter as their key binding, and
 each step tells its outcome through a description change of its button. On the page Your Puzzle the
 words are described by their rules and labelled by their check, and the table of the dice reads
-whole after Count Solutions, still after a blank typed, and empty once a typed letter spoils the
+whole after Count Solutions, still after a blank typed, and empty once typed letters spoil the
 puzzle. Exits non-zero on the first fault."""
 
 import subprocess
@@ -152,12 +152,12 @@ def main():
     if rows != 16 or texts[5:10] != ["BITE", "T", "I", "B", "E"]:
         fail(f"after alt+n the table has {rows} rows, beginning {texts[:10]}")
     # Alt+W, the heading's letter, goes to the words; the dice follow what is typed there: a
-    # blank changes no word, a letter on its own is no word of four.
+    # blank changes no word, a letter twice makes no word.
     subprocess.run(["xdotool", "key", "alt+w", "End", "space"], check=True)
     pump(0.5)
     if Atspi.Table.get_n_rows(table) != 16:
         fail(f"after a blank the table reads {table_texts(table)}")
-    subprocess.run(["xdotool", "key", "q"], check=True)
+    subprocess.run(["xdotool", "key", "q", "q"], check=True)
     pump(0.5)
     if Atspi.Table.get_n_rows(table) != 0 or len(table_texts(table)) != 5:
         fail(f"after an edit the table reads {table_texts(table)}")

@@ -291,7 +291,8 @@ class TestCommandLine : public QObject {
     const QByteArray sixWords = "ABCD EFGH IJKL MNOP QRST UVWX\n";
     const QByteArray noSolution = "ABCD ABEF CDEF GHIJ KLMN OPQR STUV WXGK\n";
     const QStringList builtInDice = {"AHJTWZ", "BGKLOU", "CFIMRS", "DENPQY"};
-    const QString cat = "\"puzzle.txt\" holds no usable puzzle: CAT: a word needs four letters\n";
+    const QString tiles =
+        "\"puzzle.txt\" holds no usable puzzle: TILES: a word has at most four letters\n";
     QTest::addRow("count the built-in words")
         << QStringList{"--count", "puzzle.txt"} << builtIn << "" << 0 << QStringList{"1"} << "";
     QTest::addRow("count six disjoint words") << QStringList{"--count", "puzzle.txt"} << sixWords
@@ -309,11 +310,11 @@ class TestCommandLine : public QObject {
         << QStringList{"--solve", "puzzle.txt"} << noSolution << "de_DE.UTF-8" << 1 << QStringList{}
         << "keine L\u00F6sung\n";
     QTest::addRow("count an unusable file")
-        << QStringList{"--count", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
-        << cat;
+        << QStringList{"--count", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2 << QStringList{}
+        << tiles;
     QTest::addRow("solve an unusable file")
-        << QStringList{"--solve", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
-        << cat;
+        << QStringList{"--solve", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2 << QStringList{}
+        << tiles;
     QTest::addRow("count a missing file")
         << QStringList{"--count", "puzzle.txt"} << QByteArray("(none)") << "" << 2 << QStringList{}
         << "\"puzzle.txt\" could not be read: No such file or directory.\n";
@@ -329,9 +330,10 @@ class TestCommandLine : public QObject {
         << builtIn.repeated(platform::MaxTextFileBytes / builtIn.size() + 1) << "" << 2
         << QStringList{} << "\"standard input\" is larger than 1 MiB, too large for a word list.\n";
     QTest::addRow("standard input unusable, in German")
-        << QStringList{"--count", "-"} << QByteArray("CAT\n") << "de_DE.UTF-8" << 2 << QStringList{}
-        << "\u201EStandardeingabe\u201C enth\u00E4lt kein brauchbares R\u00E4tsel: CAT: ein Wort "
-           "braucht vier Buchstaben\n";
+        << QStringList{"--count", "-"} << QByteArray("TILES\n") << "de_DE.UTF-8" << 2
+        << QStringList{}
+        << "\u201EStandardeingabe\u201C enth\u00E4lt kein brauchbares R\u00E4tsel: TILES: ein Wort "
+           "hat h\u00F6chstens vier Buchstaben\n";
     const QString tile =
         "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE";
     const QString abcd =
@@ -351,8 +353,8 @@ class TestCommandLine : public QObject {
         << QStringList{"Level: none", abcd, "...", "No solution: no letter of CDEF can go on die 1"}
         << "";
     QTest::addRow("explain an unusable file")
-        << QStringList{"--explain", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2 << QStringList{}
-        << cat;
+        << QStringList{"--explain", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2
+        << QStringList{} << tiles;
     QTest::addRow("explain standard input, in German")
         << QStringList{"--explain", "-"} << builtIn << "de_DE.UTF-8" << 0
         << QStringList{"Stufe: Leicht",
@@ -436,8 +438,8 @@ class TestCommandLine : public QObject {
         << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << sixWords << "" << 1 << QStringList{}
         << "This puzzle has 7,962,624 solutions; a sheet needs a puzzle with exactly one.\n";
     QTest::addRow("a PDF of an unusable file")
-        << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << QByteArray("CAT\n") << "" << 2
-        << QStringList{} << cat;
+        << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2
+        << QStringList{} << tiles;
     QTest::addRow("a PDF without a puzzle file")
         << QStringList{"--pdf", "out.pdf"} << QByteArray() << "" << 1 << QStringList{}
         << "Give the puzzle file, or - for standard input.\n" + tryHelp;

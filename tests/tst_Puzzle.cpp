@@ -8,6 +8,7 @@
 #include "solver/Puzzle.h"
 #include "solver/SolutionCount.h"
 #include "tests/PuzzleReference.h"
+#include "text/CheckText.h"
 
 using namespace solver;
 
@@ -95,10 +96,8 @@ class TestPuzzle : public QObject {
         << "6 words, 24 letters" << true << 7962624ull;
     QTest::addRow("repeated letter") << builtIn + "FOOD"
                                      << "FOOD: a letter appears twice" << false << 0ull;
-    QTest::addRow("short word") << QByteArray("BITE CAT") << "CAT: a word needs four letters"
-                                << false << 0ull;
-    QTest::addRow("long word") << QByteArray("tiles") << "TILES: a word needs four letters" << false
-                               << 0ull;
+    QTest::addRow("long word") << QByteArray("tiles") << "TILES: a word has at most four letters"
+                               << false << 0ull;
     QTest::addRow("digit, read before the repeated Z")
         << QByteArray("q1zz") << "Q1ZZ: only the letters A to Z" << false << 0ull;
     QTest::addRow("letter beyond A to Z")
@@ -122,8 +121,11 @@ class TestPuzzle : public QObject {
         << QByteArray("\xC3\x89").repeated(20) + "B"
         << QString::fromUtf8("\u00C9").repeated(20) + "...: only the letters A to Z" << false
         << 0ull;
-    QTest::addRow("22 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVAB")
-                                << "The words use 22 letters; four dice need 24" << false << 0ull;
+    QTest::addRow("22 letters, no line naming the others")
+        << QByteArray("ABCD EFGH IJKL MNOP QRST UVAB")
+        << "The words use 22 letters; name the two letters on no die with a line such as 'without: "
+           "Q X'"
+        << false << 0ull;
     QTest::addRow("26 letters") << QByteArray("ABCD EFGH IJKL MNOP QRST UVWX YZAB")
                                 << "The words use 26 letters; four dice need 24" << false << 0ull;
     QTest::addRow("nothing") << QByteArray("") << "No words" << false << 0ull;
@@ -136,7 +138,7 @@ class TestPuzzle : public QObject {
     QFETCH(bool, usable);
     QFETCH(qulonglong, count);
     const TPuzzleCheck result = CheckPuzzle(text.toStdString());
-    QCOMPARE(QString::fromStdString(result.Text), check);
+    QCOMPARE(text::CheckText(result), check);
     QCOMPARE(result.Usable, usable);
     QCOMPARE(CountSolutions(result.Puzzle), count);
     if (!usable) {
@@ -164,6 +166,113 @@ class TestPuzzle : public QObject {
     const auto dice = FirstListedDice(result.Puzzle);
     QCOMPARE(dice.has_value(), count != 0);
     if (dice) QVERIFY(ThrowsEveryWord(*dice, result.Puzzle));
+  }
+
+  // The line that names the letters on no die, short words and free letters, as read; the
+  // counts of such puzzles are held against the plain count below.
+  void theFormat_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("onNoDie");  // the letters on no die when usable
+    QTest::addColumn<QString>("free");     // the free letters when usable
+    // The built-in words less BITE and ZERO: B stands in no word.
+    const QByteArray fourteen =
+        "BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD\n";
+    QTest::addRow("the line names the two letters the words leave out")
+        << "without: V X\n" + fourteen << "14 words, 24 letters"
+        << "VX"
+        << "";
+    QTest::addRow("the keyword inside a line is a word")
+        << "BREW without: V X\n" + fourteen << "WITHOUT:: only the letters A to Z"
+        << ""
+        << "";
+    QTest::addRow("any case, a comma, a comment, anywhere")
+        << fourteen + "  WITHOUT: v,x # on no die\n"
+        << "14 words, 24 letters"
+        << "VX"
+        << "";
+    QTest::addRow("no blank after the keyword")
+        << "without:V X\n" + fourteen << "14 words, 24 letters"
+        << "VX"
+        << "";
+    QTest::addRow("two free letters")
+        << QByteArray(
+               "without: Q X\nBREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK "
+               "TROD\n")
+        << "13 words, 22 letters, Q and X on no die"
+        << "QX"
+        << "VZ";
+    QTest::addRow("short words") << QByteArray("ABCD EFG HIJ KL MNOP QRST UVWX")
+                                 << "7 words, 24 letters"
+                                 << "YZ"
+                                 << "";
+    QTest::addRow("a comment ends at CR")
+        << QByteArray("ABCD # x\rEFGH IJKL MNOP QRST UVWX") << "6 words, 24 letters"
+        << "YZ"
+        << "";
+    QTest::addRow("a word using a letter on no die")
+        << "without: Q X\n" + fourteen << "QUIZ: Q is on no die (without: Q X)"
+        << ""
+        << "";
+    QTest::addRow("the words use all 24, the line names others")
+        << fourteen + "without: A B"
+        << "BREW: B is on no die (without: A B)"
+        << ""
+        << "";
+    QTest::addRow("a third letter")
+        << "without: Q X Z\n" + fourteen << "The line 'without:' names 3 letters; it names two"
+        << ""
+        << "";
+    QTest::addRow("one letter") << "without: Q\n" + fourteen
+                                << "The line 'without:' names 1 letters; it names two"
+                                << ""
+                                << "";
+    QTest::addRow("a letter twice")
+        << "without: q Q\n" + fourteen << "The line 'without:' names Q twice"
+        << ""
+        << "";
+    QTest::addRow("not a letter") << "without: Q 9\n" + fourteen
+                                  << "The line 'without:' names 9, which is not a letter A to Z"
+                                  << ""
+                                  << "";
+    QTest::addRow("two letters run together") << "without: QX\n" + fourteen
+                                              << "The line 'without:' names QX, which is not a "
+                                                 "letter A to Z"
+                                              << ""
+                                              << "";
+    QTest::addRow("two lines") << "without: V X\n" + fourteen + "without: V X\n"
+                               << "A second line 'without:'; one names both letters"
+                               << ""
+                               << "";
+    QTest::addRow("no word of four letters") << QByteArray("ABC DEF GHI JKL MNO PQR STU VWX")
+                                             << "No word of four letters to name the dice after"
+                                             << ""
+                                             << "";
+  }
+  void theFormat() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, check);
+    QFETCH(QString, onNoDie);
+    QFETCH(QString, free);
+    const TPuzzleCheck result = CheckPuzzle(text.toStdString());
+    QCOMPARE(text::CheckText(result), check);
+    QCOMPARE(result.Usable, !onNoDie.isEmpty());
+    if (!result.Usable) return;
+    QVERIFY(IsUsable(result.Puzzle));
+    QCOMPARE(QString::fromStdString(LettersOf(LettersOnNoDie(result.Puzzle))), onNoDie);
+    QCOMPARE(QString::fromStdString(LettersOf(FreeLetters(result.Puzzle))), free);
+    // Written and read back: the same puzzle, the line written only where a letter is free.
+    const std::string written = PuzzleText(result.Puzzle);
+    QCOMPARE(written.starts_with("without: "), !free.isEmpty());
+    const TPuzzleCheck again = CheckPuzzle(written);
+    QCOMPARE(again.Puzzle.Words, result.Puzzle.Words);
+    QCOMPARE(again.Puzzle.Letters, result.Puzzle.Letters);
+  }
+
+  void entriesAsTheCheckReadsThem() {
+    QCOMPARE(PuzzleEntries("\xEF\xBB\xBF"
+                           "abcd,EFGH # x\rwithout: Q X\nabcd tiles"),
+             (std::vector<std::string>{"ABCD", "EFGH", "ABCD", "TILES"}));
   }
 
   void wordsKeepTheirFirstOrder() {
@@ -200,7 +309,7 @@ class TestPuzzle : public QObject {
     std::string text;
     for (const std::string& word : words) text += word + " ";
     const TPuzzleCheck check = CheckPuzzle(text);
-    QVERIFY2(check.Usable, check.Text.c_str());
+    QVERIFY2(check.Usable, qPrintable(text::CheckText(check)));
     const std::uint64_t count = CountSolutions(check.Puzzle);
     QCOMPARE(count, reference::PlainCountSolutions(words));
     if (spoilers == 0) QVERIFY(count >= 1);

@@ -183,7 +183,9 @@ class TestPuzzlePage : public QObject {
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
     Retype(page, "ABCD EFGH IJKL MNOP QRST UVW");
-    QCOMPARE(page.PuzzleCheckLabel->text(), QString("UVW: a word needs four letters"));
+    QCOMPARE(page.PuzzleCheckLabel->text(),
+             QString("The words use 23 letters; name the two letters on no die with a line such as "
+                     "'without: Q X'"));
     QVERIFY(!page.UsePuzzleBtn->isEnabled());
     QVERIFY(!page.CountBtn->isEnabled());
     QVERIFY(page.SavePuzzleBtn->isEnabled());  // a draft is saved as it stands
@@ -297,12 +299,13 @@ class TestPuzzlePage : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("check");
     QTest::addRow("half done") << QByteArray("# for Monday\nTILE, TREK\n")
-                               << "The words use 6 letters; four dice need 24";
+                               << "The words use 6 letters; name the two letters on no die with a "
+                                  "line such as 'without: Q X'";
     QTest::addRow("a letter twice") << QByteArray("FOOD\n") << "FOOD: a letter appears twice";
     QTest::addRow("empty") << QByteArray() << "No words";
     QTest::addRow("exactly 1 MiB of no puzzle")
         << QByteArray(1024 * 1024, 'A')
-        << "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...: a word needs four letters";
+        << "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...: a word has at most four letters";
   }
   void aDraftIsSavedAndOpened() {
     QFETCH(QByteArray, bytes);
@@ -378,7 +381,9 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(warnings.texts.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(warnings.texts[0]), "\"" + path + "\" " + why);
     QCOMPARE(Memo(page), QString("TILE TREK # half done"));
-    QCOMPARE(page.PuzzleCheckLabel->text(), QString("The words use 6 letters; four dice need 24"));
+    QCOMPARE(page.PuzzleCheckLabel->text(),
+             QString("The words use 6 letters; name the two letters on no die with a line such as "
+                     "'without: Q X'"));
     QCOMPARE(InUse(*form), SixDisjoint);
     QCOMPARE(Lines(form->WordListBox), SixDisjoint);
   }
@@ -452,7 +457,8 @@ class TestPuzzlePage : public QObject {
       QCOMPARE(form->PageControl1->CurrentPage(), form->TabSheet3);
       QCOMPARE(Memo(*form->TabSheet3), QString("TILE TREK\n"));
       QCOMPARE(form->TabSheet3->PuzzleCheckLabel->text(),
-               QString("The words use 6 letters; four dice need 24"));
+               QString("The words use 6 letters; name the two letters on no die with a line such "
+                       "as 'without: Q X'"));
       QCOMPARE(InUse(*form), BuiltIn());
     }
     const auto form = std::make_unique<TForm1>();
@@ -486,7 +492,7 @@ class TestPuzzlePage : public QObject {
             ++made;
           }
     QTest::addRow("100,000 words") << words << "100000 words, 24 letters"
-                                   << "Z: a word needs four letters" << false;
+                                   << "The words use 25 letters; four dice need 24" << false;
     QString junk(1024 * 1024, QChar('~'));
     junk[0] = QChar(0xFF);
     QTest::addRow("1 MiB of junk")
@@ -578,15 +584,17 @@ class TestPuzzlePage : public QObject {
       std::sort(expected.begin(), expected.end());
       QCOMPARE(sorted, expected);
     }
-    // A blank changes no word: the count stays. A word that spoils the puzzle takes both away,
+    // A blank changes no word: the count stays. A word that spoils the puzzle (a letter twice)
+    // takes both away,
     // and "Count Solutions" brings them back once it is gone.
     QTest::keyClick(page.PuzzleMemo, Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(page.CountLabel->text(), count);
-    QTest::keyClicks(page.PuzzleMemo, "Q");
+    QTest::keyClicks(page.PuzzleMemo, "QQ");
     QCoreApplication::processEvents();
     QCOMPARE(page.CountLabel->text(), QString());
     QCOMPARE(page.DiceView->accessibleDescription(), QString());
+    QTest::keyClick(page.PuzzleMemo, Qt::Key_Backspace);
     QTest::keyClick(page.PuzzleMemo, Qt::Key_Backspace);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::processEvents();

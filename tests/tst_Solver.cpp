@@ -171,7 +171,7 @@ class TestSolver : public QObject {
     QFETCH(QList<int>, numbers);
     QFETCH(quint64, count);
     const TPuzzleCheck check = CheckPuzzle(words.toStdString());
-    QVERIFY2(check.Usable, check.Text.c_str());
+    QVERIFY(check.Usable);
     const TSteps steps(check.Puzzle, start.toStdString());
     if (!made.isEmpty()) QCOMPARE(steps.Counts(steps.made), made);
     if (!cleaned.isEmpty()) QCOMPARE(steps.Counts(steps.cleaned), cleaned);

@@ -15,6 +15,7 @@
 #include "lib/TovanUtils.h"
 #include "solver/Puzzle.h"
 #include "tests/TestHelpers.h"
+#include "text/CheckText.h"
 #include "widgets/Application.h"
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
@@ -294,12 +295,18 @@ class TestTranslations : public QObject {
     QTest::addRow("usable") << QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()))
                             << QString::fromUtf8("16 Wörter, 24 Buchstaben");
     QTest::addRow("too few letters")
-        << "BITE" << QString::fromUtf8("Die Wörter brauchen 4 Buchstaben; vier Würfel brauchen 24");
+        << "BITE"
+        << QString::fromUtf8(
+               "Die Wörter brauchen 4 Buchstaben; nennen Sie die zwei Buchstaben auf keinem "
+               "Würfel mit einer Zeile wie „without: Q X“");
+    QTest::addRow("a letter on no die")
+        << "QUIT\nwithout: Q X"
+        << QString::fromUtf8("QUIT: Q ist auf keinem Würfel (without: Q X)");
     QTest::addRow("no words") << "# nothing" << QString::fromUtf8("Keine Wörter");
     QTest::addRow("not a letter") << "AB%1"
                                   << "AB%1: nur die Buchstaben A bis Z";
-    QTest::addRow("too short") << "ABC"
-                               << "ABC: ein Wort braucht vier Buchstaben";
+    QTest::addRow("too long") << "ABCDE"
+                              << QString::fromUtf8("ABCDE: ein Wort hat höchstens vier Buchstaben");
     QTest::addRow("letter twice") << "ABCA"
                                   << "ABCA: ein Buchstabe kommt zweimal vor";
   }
@@ -307,7 +314,7 @@ class TestTranslations : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, told);
     widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(QString::fromStdString(solver::CheckPuzzle(text.toStdString()).Text), told);
+    QCOMPARE(text::CheckText(solver::CheckPuzzle(text.toStdString())), told);
     const auto form = ShownForm(&TForm1::TabSheet2);
     QCOMPARE(form->PageControl1->tabBar()->tabText(2), QString::fromUtf8("  Ihr Rätsel"));
   }

@@ -209,33 +209,6 @@
     </message>
 </context>
 <context>
-    <name>solver::CheckPuzzle</name>
-    <message>
-        <source>%1: only the letters A to Z</source>
-        <translation>%1: nur die Buchstaben A bis Z</translation>
-    </message>
-    <message>
-        <source>%1: a word needs four letters</source>
-        <translation>%1: ein Wort braucht vier Buchstaben</translation>
-    </message>
-    <message>
-        <source>%1: a letter appears twice</source>
-        <translation>%1: ein Buchstabe kommt zweimal vor</translation>
-    </message>
-    <message>
-        <source>No words</source>
-        <translation>Keine Wörter</translation>
-    </message>
-    <message>
-        <source>The words use %1 letters; four dice need %2</source>
-        <translation>Die Wörter brauchen %1 Buchstaben; vier Würfel brauchen %2</translation>
-    </message>
-    <message>
-        <source>%1 words, %2 letters</source>
-        <translation>%1 Wörter, %2 Buchstaben</translation>
-    </message>
-</context>
-<context>
     <name>sheet::PuzzleSheet</name>
     <message>
         <source>Letter Dice Puzzle</source>
@@ -304,6 +277,69 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>text::CheckText</name>
+    <message>
+        <source>%1: only the letters A to Z</source>
+        <translation>%1: nur die Buchstaben A bis Z</translation>
+    </message>
+    <message>
+        <source>%1: a word has at most four letters</source>
+        <translation>%1: ein Wort hat höchstens vier Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1: a letter appears twice</source>
+        <translation>%1: ein Buchstabe kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>No words</source>
+        <translation>Keine Wörter</translation>
+    </message>
+    <message>
+        <source>The words use %1 letters; four dice need %2</source>
+        <translation>Die Wörter brauchen %1 Buchstaben; vier Würfel brauchen %2</translation>
+    </message>
+    <message>
+        <source>The words use %1 letters; name the two letters on no die with a line such as &apos;without: Q X&apos;</source>
+        <translation>Die Wörter brauchen %1 Buchstaben; nennen Sie die zwei Buchstaben auf keinem Würfel mit einer Zeile wie „without: Q X“</translation>
+    </message>
+    <message>
+        <source>%1 words, %2 letters</source>
+        <translation>%1 Wörter, %2 Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1, %2 on no die</source>
+        <translation>%1, %2 auf keinem Würfel</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The line &apos;without:&apos; names %1 letters; it names two</source>
+        <translation>Die Zeile „without:“ nennt %1 Buchstaben; sie nennt zwei</translation>
+    </message>
+    <message>
+        <source>The line &apos;without:&apos; names %1, which is not a letter A to Z</source>
+        <translation>Die Zeile „without:“ nennt %1, das ist kein Buchstabe A bis Z</translation>
+    </message>
+    <message>
+        <source>The line &apos;without:&apos; names %1 twice</source>
+        <translation>Die Zeile „without:“ nennt %1 zweimal</translation>
+    </message>
+    <message>
+        <source>A second line &apos;without:&apos;; one names both letters</source>
+        <translation>Eine zweite Zeile „without:“; eine nennt beide Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1: %2 is on no die (%3)</source>
+        <translation>%1: %2 ist auf keinem Würfel (%3)</translation>
+    </message>
+    <message>
+        <source>No word of four letters to name the dice after</source>
+        <translation>Kein Wort aus vier Buchstaben, nach dem die Würfel benannt werden</translation>
     </message>
 </context>
 <context>

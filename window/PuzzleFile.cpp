@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "platform/TextFile.h"
+#include "text/CheckText.h"
 
 namespace window {
 namespace {
@@ -24,7 +25,7 @@ TPuzzleFileRead Checked(platform::TTextFileRead read, const QString& shown) {
             QString(),
             {},
             QCoreApplication::translate("window::TPuzzlePage", "\"%1\" holds no usable puzzle: %2")
-                .arg(shown, QString::fromStdString(check.Text))};
+                .arg(shown, text::CheckText(check))};
   }
   return {true, std::move(read.Text), std::move(check.Puzzle), QString()};
 }

@@ -29,6 +29,7 @@
 #include "solver/WordSource.h"
 #include "widgets/Application.h"
 #include "widgets/BusyTask.h"
+#include "text/CheckText.h"
 #include "window/ExplanationText.h"
 #include "window/PageControls.h"
 
@@ -289,7 +290,7 @@ void TPuzzlePage::RefreshCheck() {
   // The label labels the memo, so it reads a single `&` as a shortcut letter: the words' own `&`
   // is doubled to stand as written.
   PuzzleCheckLabel->setText(
-      QString::fromStdString(check_.Text).replace(QLatin1Char('&'), QLatin1String("&&")));
+      text::CheckText(check_).replace(QLatin1Char('&'), QLatin1String("&&")));
   UsePuzzleBtn->setEnabled(check_.Usable);
   CountBtn->setEnabled(check_.Usable);
   MakeUniqueBtn->setEnabled(check_.Usable && !unique_);
@@ -424,7 +425,7 @@ bool TPuzzlePage::SaveMemo() {
   if (!check.Usable) {
     platform::ShowWarning(
         tr("\"%1\" is saved, but it is not yet a usable puzzle: %2")
-            .arg(platform::ShownFileName(path), QString::fromStdString(check.Text))
+            .arg(platform::ShownFileName(path), text::CheckText(check))
             .toStdString());
   }
   return true;
