@@ -17,7 +17,7 @@
 #include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 #include "window/PuzzleFile.h"
 
 namespace app {
@@ -168,8 +168,8 @@ int RunConsoleJob(const TCommandLine& line, std::ostream& out, std::ostream& err
       return Solve(read.Puzzle, out, err);
     case TJob::Explain: {
       const solver::TExplanation explanation = solver::Explain(read.Puzzle);
-      PrintLine(out, window::LevelLine(explanation));
-      for (const QString& line : window::ExplanationLines(explanation)) PrintLine(out, line);
+      PrintLine(out, text::LevelLine(explanation));
+      for (const QString& line : text::ExplanationLines(explanation)) PrintLine(out, line);
       return ExitDone;
     }
     case TJob::Pdf:

@@ -5,7 +5,7 @@
 
 #include "solver/Explanation.h"
 #include "widgets/Translations.h"
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 
 using namespace solver;
 using TKind = TContradiction::TKind;
@@ -93,9 +93,9 @@ class TestExplanationText : public QObject {
         "37. Q on die 4: the only die left for Q",
         "Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY",
     };
-    QCOMPARE(window::ExplanationLines(explanation), expected);
-    QCOMPARE(window::LevelLine(explanation), "Level: Easy");
-    QCOMPARE(window::StepLine(1, explanation.Steps.front()), expected.front());
+    QCOMPARE(text::ExplanationLines(explanation), expected);
+    QCOMPARE(text::LevelLine(explanation), "Level: Easy");
+    QCOMPARE(text::StepLine(1, explanation.Steps.front()), expected.front());
   }
 
   void reasons_data() {
@@ -151,7 +151,7 @@ class TestExplanationText : public QObject {
   void reasons() {
     QFETCH(TStep, step);
     QFETCH(QString, reason);
-    QCOMPARE(window::ReasonText(step), reason);
+    QCOMPARE(text::ReasonText(step), reason);
   }
 
   void lastLines_data() {
@@ -178,20 +178,20 @@ class TestExplanationText : public QObject {
   void lastLines() {
     QFETCH(TExplanation, explanation);
     QFETCH(QString, line);
-    QCOMPARE(window::ExplanationLines(explanation).back(), line);
-    QCOMPARE(window::LevelLine(explanation), "Level: none");
+    QCOMPARE(text::ExplanationLines(explanation).back(), line);
+    QCOMPARE(text::LevelLine(explanation), "Level: none");
   }
 
   void german() {
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     const TExplanation explanation = Explain(BuiltInPuzzle());
-    const QStringList lines = window::ExplanationLines(explanation);
+    const QStringList lines = text::ExplanationLines(explanation);
     QCOMPARE(lines.front(), QString::fromUtf8("1. T auf Würfel 1, I auf Würfel 2, L auf Würfel 3, "
                                               "E auf Würfel 4: die Würfel sind nach TILE benannt"));
     QCOMPARE(lines.back(), QString::fromUtf8("Gelöst: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, "
                                              "4 = DENPQY"));
-    QCOMPARE(window::LevelLine(explanation), "Stufe: Leicht");
-    QCOMPARE(window::ReasonText(Trial(WithoutDie)),
+    QCOMPARE(text::LevelLine(explanation), "Stufe: Leicht");
+    QCOMPARE(text::ReasonText(Trial(WithoutDie)),
              QString::fromUtf8("wäre A auf Würfel 3, hätte X keinen Würfel mehr"));
   }
 };

@@ -6,7 +6,7 @@
 
 #include "solver/Explanation.h"
 #include "tests/TestHelpers.h"
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 #include "window/StepByStepPage.h"
 #include "window/U_Quillor2.h"
 
@@ -46,9 +46,9 @@ class TestStepByStepPage : public QObject {
     TStepByStepPage page(nullptr, BuiltInPuzzle());
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const QStringList all = window::ExplanationLines(Explain(BuiltInPuzzle()));
+    const QStringList all = text::ExplanationLines(Explain(BuiltInPuzzle()));
     QVERIFY(all.size() > 2);
-    QCOMPARE(page.LevelLabel->text(), window::LevelLine(Explain(BuiltInPuzzle())));
+    QCOMPARE(page.LevelLabel->text(), text::LevelLine(Explain(BuiltInPuzzle())));
     QCOMPARE(page.ExplanationList->count(), 0);
     QVERIFY(!page.StartOverBtn->isEnabled());
     page.NextHintBtn->click();
@@ -100,7 +100,7 @@ class TestStepByStepPage : public QObject {
     form->UsePuzzle(own);
     QCOMPARE(page->ExplanationList->count(), 0);
     page->ShowAllBtn->click();
-    QCOMPARE(Lines(*page->ExplanationList), window::ExplanationLines(Explain(own)));
+    QCOMPARE(Lines(*page->ExplanationList), text::ExplanationLines(Explain(own)));
   }
 };
 

@@ -343,7 +343,7 @@
     </message>
 </context>
 <context>
-    <name>window::ExplanationText</name>
+    <name>text::ExplanationText</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>

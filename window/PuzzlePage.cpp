@@ -30,7 +30,7 @@
 #include "widgets/Application.h"
 #include "widgets/BusyTask.h"
 #include "text/CheckText.h"
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 #include "window/PageControls.h"
 
 namespace window {
@@ -581,7 +581,7 @@ void TPuzzlePage::MakeUniqueBtnClick() {
       return;
     case solver::TMadeUnique::TOutcome::NoSolution:
       platform::ShowWarning((made.Conflict
-                                 ? tr("No solution: %1.").arg(ContradictionLine(*made.Conflict))
+                                 ? tr("No solution: %1.").arg(text::ContradictionLine(*made.Conflict))
                                  : tr("No solution."))
                                 .toStdString());
       return;

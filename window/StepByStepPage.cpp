@@ -6,7 +6,7 @@
 #include <bit>
 
 #include "widgets/Application.h"
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 #include "window/PageControls.h"
 
 namespace window {
@@ -41,7 +41,7 @@ QString CellSpoken(TCell cell) {
 
 // The level, or for a puzzle without one why not.
 QString PageLevelLine(const solver::TExplanation& explanation) {
-  if (explanation.Level) return LevelLine(explanation);
+  if (explanation.Level) return text::LevelLine(explanation);
   if (explanation.Outcome == solver::TExplanation::TOutcome::Stuck) {
     return TStepByStepPage::tr("Several solutions, so no level");
   }
@@ -150,7 +150,7 @@ void TStepByStepPage::showEvent(QShowEvent* event) {
 const solver::TExplanation& TStepByStepPage::Explanation() {
   if (!explanation_) {
     explanation_ = solver::Explain(puzzle_);
-    lines_ = ExplanationLines(*explanation_);
+    lines_ = text::ExplanationLines(*explanation_);
   }
   return *explanation_;
 }

@@ -1,10 +1,10 @@
-#include "window/ExplanationText.h"
+#include "text/ExplanationText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <bit>
 
-namespace window {
+namespace text {
 namespace {
 
 using solver::TContradiction;
@@ -13,13 +13,13 @@ using solver::TStep;
 using TKind = TContradiction::TKind;
 
 QString Tr(const char* source) {
-  return QCoreApplication::translate("window::ExplanationText", source);
+  return QCoreApplication::translate("text::ExplanationText", source);
 }
 
 // "A", "A and B", "A, B and C".
 QString ListText(const QStringList& items) {
   if (items.size() <= 1) return items.value(0);
-  return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 and %2"))
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 and %2"))
       .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
@@ -48,41 +48,41 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
   switch (c.Kind) {
     case TKind::LetterWithoutDie:
       return (supposed
-                  ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 would have no die left"))
-                  : Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 has no die left")))
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would have no die left"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no die left")))
           .arg(letter);
     case TKind::DieOverfull:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "die %1 would hold more than six letters"))
-                       : Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "die %1 holds more than six letters")))
           .arg(c.Die);
     case TKind::DieShort:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "die %1 could not get six letters"))
-                       : Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "die %1 cannot get six letters")))
           .arg(c.Die);
     case TKind::WordWithoutDie:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "no letter of %1 could go on die %2"))
-                       : Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "no letter of %1 can go on die %2")))
           .arg(Word(c.Word))
           .arg(c.Die);
     case TKind::WordOnOneDie:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "%1 would have two letters on die %2"))
-                       : Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "%1 has two letters on die %2")))
           .arg(Word(c.Word))
           .arg(c.Die);
     case TKind::DiceOverfull:
       return (supposed ? Tr(QT_TRANSLATE_NOOP(
-                             "window::ExplanationText",
+                             "text::ExplanationText",
                              "%1 could only go on dice %2, which would not have room for them all"))
                        : Tr(QT_TRANSLATE_NOOP(
-                             "window::ExplanationText",
+                             "text::ExplanationText",
                              "%1 can only go on dice %2, which have no room for them all")))
           .arg(LettersText(c.Letters), DiceText(c.Dice));
   }
@@ -94,8 +94,8 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
 QString ClaimsText(const TStep& step) {
   QStringList claims;
   for (const solver::TClaim& claim : step.Claims) {
-    claims << (claim.On ? Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 on die %2"))
-                        : Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 not on die %2")))
+    claims << (claim.On ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 on die %2"))
+                        : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 not on die %2")))
                   .arg(QLatin1Char(claim.Letter))
                   .arg(claim.Die);
   }
@@ -106,54 +106,54 @@ QString ReasonText(const TStep& step) {
   const int count = std::popcount(step.Letters);
   switch (step.Rule) {
     case TRule::NamedDice:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "the dice are named after %1"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the dice are named after %1"))
           .arg(Word(step.Word));
     case TRule::Partners:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "partners of %1 on die %2"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "partners of %1 on die %2"))
           .arg(LettersText(step.Letters))
           .arg(DieOf(step.Dice));
     case TRule::LastDie:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "the only die left for %1"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only die left for %1"))
           .arg(LettersText(step.Letters));
     case TRule::FullDie:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "die %1 is full"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 is full"))
           .arg(DieOf(step.Dice));
     case TRule::OnlyPlaceInWord:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "the only letter of %1 that can go on die %2"))
           .arg(Word(step.Word))
           .arg(DieOf(step.Dice));
     case TRule::CountOnDie:
       if (count == 1) {
-        return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                     "die %1 has one free face and only %2 can go on it"))
             .arg(QString::number(DieOf(step.Dice)), LettersText(step.Letters));
       }
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "die %1 has %2 free faces and only %3 can go on it"))
           .arg(QString::number(DieOf(step.Dice)), QString::number(count),
                LettersText(step.Letters));
     case TRule::TiedLetters:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 of %2 can only go on dice %3"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 of %2 can only go on dice %3"))
           .arg(LettersText(step.Letters), Word(step.Word), DiceText(step.Dice));
     case TRule::TiedDice:
       if (count == 1) {
-        return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                     "%1 can only go on dice %2, which have one free face"))
             .arg(LettersText(step.Letters), DiceText(step.Dice));
       }
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "%1 can only go on dice %2, which have %3 free faces"))
           .arg(LettersText(step.Letters), DiceText(step.Dice), QString::number(count));
     case TRule::WordsFillDie: {
       QStringList words;
       for (const std::string& word : step.Words) words << Word(word);
       if (words.size() == 1) {
-        return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                     "die %1 has one free face, which %2 needs"))
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "die %1 has %2 free faces, one for each of %3, which have no "
                                   "letter for it in common"))
           .arg(QString::number(DieOf(step.Dice)), QString::number(words.size()), ListText(words));
@@ -161,13 +161,13 @@ QString ReasonText(const TStep& step) {
     case TRule::Trial: {
       if (!step.Supposition || !step.Contradiction) return {};
       const QString reason =
-          Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "if %1 were on die %2, %3"))
+          Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "if %1 were on die %2, %3"))
               .arg(QString(QLatin1Char(step.Supposition->Letter)),
                    QString::number(step.Supposition->Die),
                    ContradictionText(*step.Contradiction, true));
       if (step.Depth < 2) return reason;
       //: A trial that needed further trials inside it, nested this deep in all.
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "%1 (trials %2 deep)"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (trials %2 deep)"))
           .arg(reason, QString::number(step.Depth));
     }
   }
@@ -189,16 +189,16 @@ QString OutcomeLine(const solver::TExplanation& explanation) {
                                               QString::fromStdString(solver::LettersOf(
                                                   explanation.Dice[static_cast<std::size_t>(d)])));
       }
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Solved: %1"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Solved: %1"))
           .arg(dice.join(QStringLiteral(", ")));
     }
     case TOutcome::Stuck:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText",
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "Stuck: %1 solutions; open letters: %2"))
           .arg(QLocale().toString(qulonglong{explanation.Solutions}),
                QString::fromStdString(solver::LettersOf(explanation.OpenLetters)));
     case TOutcome::NoSolution:
-      return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "No solution: %1"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "No solution: %1"))
           .arg(explanation.Contradiction ? ContradictionText(*explanation.Contradiction, false)
                                          : QString());
   }
@@ -215,17 +215,17 @@ QStringList ExplanationLines(const solver::TExplanation& explanation) {
 }
 
 QString LevelLine(const solver::TExplanation& explanation) {
-  if (!explanation.Level) return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Level: none"));
-  return Tr(QT_TRANSLATE_NOOP("window::ExplanationText", "Level: %1"))
+  if (!explanation.Level) return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Level: none"));
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Level: %1"))
       .arg(QString::fromStdString(solver::LevelText(*explanation.Level)));
 }
 
-}  // namespace window
+}  // namespace text
 
-namespace window {
+namespace text {
 
 QString ContradictionLine(const solver::TContradiction& contradiction) {
   return ContradictionText(contradiction, false);
 }
 
-}  // namespace window
+}  // namespace text

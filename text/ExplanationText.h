@@ -14,7 +14,7 @@
 
 #include "solver/Explanation.h"
 
-namespace window {
+namespace text {
 
 // The line of step `number` (from 1).
 QString StepLine(int number, const solver::TStep& step);
@@ -29,4 +29,4 @@ QString LevelLine(const solver::TExplanation& explanation);
 // What conflicts in a puzzle without solution, as a fact: "no letter of HACK can go on die 2".
 QString ContradictionLine(const solver::TContradiction& contradiction);
 
-}  // namespace window
+}  // namespace text
