@@ -18,7 +18,7 @@
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
 #include "text/ExplanationText.h"
-#include "window/PuzzleFile.h"
+#include "text/PuzzleFile.h"
 
 namespace app {
 namespace {
@@ -153,9 +153,9 @@ int RunConsoleJob(const TCommandLine& line, std::ostream& out, std::ostream& err
   const QString& file = line.PuzzleFile;
   if (job == TJob::Window) return ExitDone;
   if (job == TJob::Make) return Make(line.Make, out, err);
-  const window::TPuzzleFileRead read = file == QLatin1String("-")
-                                           ? window::ReadPuzzleFromStandardInput()
-                                           : window::ReadPuzzleFile(file);
+  const text::TPuzzleFileRead read = file == QLatin1String("-")
+                                           ? text::ReadPuzzleFromStandardInput()
+                                           : text::ReadPuzzleFile(file);
   if (!read.Ok) {
     PrintLine(err, read.Problem);
     return ExitBadInput;

@@ -85,10 +85,8 @@ std::vector<TSourceWord> SourceWords(const std::vector<std::string>& words) {
   std::vector<TSourceWord> source;
   std::unordered_set<TLetterMask> seen;
   for (const std::string& word : words) {
+    if (!IsFullWord(word)) continue;
     const TLetterMask letters = LetterMask(word);
-    if (word.size() != LettersPerWord || std::popcount(letters) != LettersPerWord) continue;
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-      continue;
     if (seen.insert(letters).second) source.push_back({word, letters});
   }
   return source;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "solver/Letters.h"
+#include "solver/Puzzle.h"
 #include "solver/StopWordsText.h"
 
 namespace solver {
@@ -41,10 +42,9 @@ std::string PuzzleWord(std::string_view entry) {
   std::string word;
   for (char c : entry) {
     if (c < 'a' || c > 'z') return {};
-    word += static_cast<char>(c - 'a' + 'A');
+    word += UpperCase(c);
   }
-  const TLetterMask letters = LetterMask(word);
-  if (std::popcount(letters) != LettersPerWord || (letters & Vowels) == 0) return {};
+  if (!IsFullWord(word) || (LetterMask(word) & Vowels) == 0) return {};
   return word;
 }
 

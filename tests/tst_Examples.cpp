@@ -11,7 +11,7 @@
 #include "solver/Puzzle.h"
 #include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
-#include "window/PuzzleFile.h"
+#include "text/PuzzleFile.h"
 
 using namespace solver;
 
@@ -90,7 +90,7 @@ class TestExamples : public QObject {
     QFETCH(qulonglong, solutions);
     QFETCH(QString, level);
     QFETCH(bool, minimal);
-    const window::TPuzzleFileRead read = window::ReadPuzzleFile(Path(file));
+    const text::TPuzzleFileRead read = text::ReadPuzzleFile(Path(file));
     QVERIFY2(read.Ok, qPrintable(read.Problem));
     // It says what it is in a comment first.
     QVERIFY(read.Text.startsWith(QStringLiteral("# Example: ")));

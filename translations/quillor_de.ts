@@ -483,6 +483,17 @@
     </message>
 </context>
 <context>
+    <name>text::PuzzleFile</name>
+    <message>
+        <source>&quot;%1&quot; holds no usable puzzle: %2</source>
+        <translation>„%1“ enthält kein brauchbares Rätsel: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+</context>
+<context>
     <name>window::IntroductionText</name>
     <message>
         <source>Four dice carry one letter on each of their six faces, and no letter 
@@ -539,13 +550,6 @@ Durchgang wählt je Würfel eine Kombination so, dass die vier zusammen alle
 into this one.</source>
         <translation>Dank gilt einem Rätselfreund, dessen Lösungsprogramm, das er mit uns teilte,
 zu diesem hier herangewachsen ist.</translation>
-    </message>
-</context>
-<context>
-    <name>window::PuzzleFile</name>
-    <message>
-        <source>standard input</source>
-        <translation>Standardeingabe</translation>
     </message>
 </context>
 <context>
@@ -773,10 +777,6 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>Cou&amp;nt Solutions</source>
         <translation>Lösungen &amp;zählen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds no usable puzzle: %2</source>
-        <translation>„%1“ enthält kein brauchbares Rätsel: %2</translation>
     </message>
     <message>
         <source>Open Puzzle</source>

@@ -27,10 +27,10 @@
 #include "solver/PuzzleMaker.h"
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
-#include "widgets/Application.h"
-#include "widgets/BusyTask.h"
 #include "text/CheckText.h"
 #include "text/ExplanationText.h"
+#include "widgets/Application.h"
+#include "widgets/BusyTask.h"
 #include "window/PageControls.h"
 
 namespace window {
@@ -75,18 +75,18 @@ QStringList LevelTexts() {
   return texts;
 }
 
-// The words of the memo as a source to make a puzzle from: its entries (comments dropped,
-// separated as a puzzle's are) read as dictionary entries in lower case, so that they are
-// upper-cased, kept when four different letters with a vowel, and each taken once.
+// The words of the memo as a source to make a puzzle from: its entries as a puzzle file's are
+// read, then taken as dictionary entries in lower case, so that they are kept when four different
+// letters with a vowel, and each taken once.
 std::vector<std::string> MemoWords(const QString& text) {
-  static const QRegularExpression comment(QStringLiteral("#[^\n]*"));
-  static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-  QString entries = text;
-  entries.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  entries.remove(comment);
-  entries = entries.toLower().replace(separators, QStringLiteral("\n"));
+  std::string entries;
+  for (const std::string& entry : solver::PuzzleEntries(text.toStdString())) {
+    for (const char c : entry)
+      entries += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    entries += '\n';
+  }
   // The user's own words are taken as typed: no stop list, no numerals left out.
-  return solver::DictionaryWords(entries.toStdString(), solver::TWordChoice::EveryWord);
+  return solver::DictionaryWords(entries, solver::TWordChoice::EveryWord);
 }
 
 // "A, B and C" with the separators of a plain list.
@@ -289,8 +289,7 @@ void TPuzzlePage::RefreshCheck() {
   }
   // The label labels the memo, so it reads a single `&` as a shortcut letter: the words' own `&`
   // is doubled to stand as written.
-  PuzzleCheckLabel->setText(
-      text::CheckText(check_).replace(QLatin1Char('&'), QLatin1String("&&")));
+  PuzzleCheckLabel->setText(text::CheckText(check_).replace(QLatin1Char('&'), QLatin1String("&&")));
   UsePuzzleBtn->setEnabled(check_.Usable);
   CountBtn->setEnabled(check_.Usable);
   MakeUniqueBtn->setEnabled(check_.Usable && !unique_);
@@ -423,10 +422,9 @@ bool TPuzzlePage::SaveMemo() {
   MarkSaved(path);
   const solver::TPuzzleCheck& check = MemoCheck();
   if (!check.Usable) {
-    platform::ShowWarning(
-        tr("\"%1\" is saved, but it is not yet a usable puzzle: %2")
-            .arg(platform::ShownFileName(path), text::CheckText(check))
-            .toStdString());
+    platform::ShowWarning(tr("\"%1\" is saved, but it is not yet a usable puzzle: %2")
+                              .arg(platform::ShownFileName(path), text::CheckText(check))
+                              .toStdString());
   }
   return true;
 }
@@ -580,10 +578,10 @@ void TPuzzlePage::MakeUniqueBtnClick() {
       platform::ShowMessage(tr("This puzzle has exactly one solution already.").toStdString());
       return;
     case solver::TMadeUnique::TOutcome::NoSolution:
-      platform::ShowWarning((made.Conflict
-                                 ? tr("No solution: %1.").arg(text::ContradictionLine(*made.Conflict))
-                                 : tr("No solution."))
-                                .toStdString());
+      platform::ShowWarning(
+          (made.Conflict ? tr("No solution: %1.").arg(text::ContradictionLine(*made.Conflict))
+                         : tr("No solution."))
+              .toStdString());
       return;
     case solver::TMadeUnique::TOutcome::NotUsable:
     case solver::TMadeUnique::TOutcome::Stopped:

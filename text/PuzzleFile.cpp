@@ -1,4 +1,4 @@
-#include "window/PuzzleFile.h"
+#include "text/PuzzleFile.h"
 
 #include <unistd.h>
 
@@ -7,12 +7,12 @@
 #include "platform/TextFile.h"
 #include "text/CheckText.h"
 
-namespace window {
+namespace text {
 namespace {
 
 // The translation context of this unit's own texts.
 class PuzzleFileTexts {
-  Q_DECLARE_TR_FUNCTIONS(window::PuzzleFile)
+  Q_DECLARE_TR_FUNCTIONS(text::PuzzleFile)
 };
 
 // The text read, checked for a puzzle; `shown` names where it came from.
@@ -20,11 +20,10 @@ TPuzzleFileRead Checked(platform::TTextFileRead read, const QString& shown) {
   if (!read.Ok) return {false, QString(), {}, read.Problem};
   solver::TPuzzleCheck check = solver::CheckPuzzle(read.Text.toStdString());
   if (!check.Usable) {
-    // The puzzle page's message, in the context that has always translated it.
     return {false,
             QString(),
             {},
-            QCoreApplication::translate("window::TPuzzlePage", "\"%1\" holds no usable puzzle: %2")
+            PuzzleFileTexts::tr("\"%1\" holds no usable puzzle: %2")
                 .arg(shown, text::CheckText(check))};
   }
   return {true, std::move(read.Text), std::move(check.Puzzle), QString()};
@@ -41,4 +40,4 @@ TPuzzleFileRead ReadPuzzleFromStandardInput() {
   return Checked(platform::ReadTextDescriptor(STDIN_FILENO, shown), shown);
 }
 
-}  // namespace window
+}  // namespace text

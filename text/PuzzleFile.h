@@ -6,7 +6,7 @@
 
 #include "solver/Puzzle.h"
 
-namespace window {
+namespace text {
 
 struct TPuzzleFileRead {
   bool Ok = false;
@@ -25,4 +25,4 @@ TPuzzleFileRead ReadPuzzleFile(const QString& path);
 // (platform::ReadTextDescriptor) and named "standard input" in the problem.
 TPuzzleFileRead ReadPuzzleFromStandardInput();
 
-}  // namespace window
+}  // namespace text
