@@ -30,6 +30,11 @@ TAnswerers<UnsavedHook>& UnsavedQuestion() {
   return answerers;
 }
 
+TAnswerers<OverwriteHook>& OverwriteQuestion() {
+  static TAnswerers<OverwriteHook> answerers;
+  return answerers;
+}
+
 // The answer of the hook, else of the presenter, else `unanswered`.
 template <class Hook, class Question, class Answer>
 Answer Ask(const TAnswerers<Hook>& answerers, const Question& question, Answer unanswered) {
@@ -97,5 +102,16 @@ void SetUnsavedPresenter(UnsavedHook presenter) {
 
 ScopedUnsavedHook::ScopedUnsavedHook(UnsavedHook hook)
     : ScopedHook<UnsavedHook>(UnsavedQuestion().hook, std::move(hook)) {}
+
+TOverwriteAnswer AskToOverwrite(const std::string& text) {
+  return Ask(OverwriteQuestion(), text, TOverwriteAnswer::Overwrite);
+}
+
+void SetOverwritePresenter(OverwriteHook presenter) {
+  OverwriteQuestion().presenter = std::move(presenter);
+}
+
+ScopedOverwriteHook::ScopedOverwriteHook(OverwriteHook hook)
+    : ScopedHook<OverwriteHook>(OverwriteQuestion().hook, std::move(hook)) {}
 
 }  // namespace platform

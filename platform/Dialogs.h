@@ -111,4 +111,21 @@ class ScopedUnsavedHook : public ScopedHook<UnsavedHook> {
   explicit ScopedUnsavedHook(UnsavedHook hook);
 };
 
+// The question before a file that changed on disk since it was read or written is replaced.
+enum class TOverwriteAnswer { Overwrite, Cancel };
+using OverwriteHook = std::function<TOverwriteAnswer(const std::string& text)>;
+
+// Asks `text` (UTF-8) in a box with the buttons Overwrite and Cancel, Cancel the default and
+// Escape Cancel. Without a presenter or a hook the answer is Overwrite: there is no one to ask,
+// and the file is written as it always was.
+TOverwriteAnswer AskToOverwrite(const std::string& text);
+// Shows the question for real; set by the widgets layer.
+void SetOverwritePresenter(OverwriteHook presenter);
+
+// Answers the question by a hook for the lifetime of a scope, then puts the previous one back.
+class ScopedOverwriteHook : public ScopedHook<OverwriteHook> {
+ public:
+  explicit ScopedOverwriteHook(OverwriteHook hook);
+};
+
 }  // namespace platform

@@ -197,6 +197,10 @@ TTextFileRead ReadTextDescriptor(int fd, const QString& shown) {
 }
 
 QString WriteTextFile(const QString& path, const QString& text) {
+  return WriteWholeFile(path, text.toUtf8());
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   const QString cannotSave = TextFileTexts::tr("\"%1\" could not be saved: %2.");
   const QString shown = ShownFileName(path);
   // The temporary file would be renamed over a named pipe or a device (with the rights to do
@@ -215,7 +219,7 @@ QString WriteTextFile(const QString& path, const QString& text) {
   // when the data goes to the disk (NFS) tells it to fsync, which QSaveFile ignores; so the data
   // goes to the disk here, before the rename. A save that is not committed removes its temporary
   // file when `file` goes.
-  const int written = WriteAll(file.handle(), text.toUtf8());
+  const int written = WriteAll(file.handle(), bytes);
   if (written != 0) return cannotSave.arg(shown, WriteProblem(written));
   if (::fsync(file.handle()) != 0) return cannotSave.arg(shown, WriteProblem(errno));
   // commit closes the file before the rename and renames even when closing failed, still

@@ -36,6 +36,8 @@ TTextFileRead ReadTextDescriptor(int fd, const QString& shown);
 // as it was. An existing `path` that is no regular file (a folder, a named pipe, a device) is
 // refused as it stands.
 QString WriteTextFile(const QString& path, const QString& text);
+// The same for any bytes: a PDF, for one.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // File names as the file system spells them: bytes, which need not be valid UTF-8.
 // DecodeFileName decodes valid UTF-8 and keeps each other byte b as the lone low surrogate

@@ -27,6 +27,9 @@ int RunWindowTest(int argc, char** argv) {
   // would wait for a click that never comes.
   const platform::ScopedUnsavedHook discard(
       [](const std::string&) { return platform::TUnsavedAnswer::Discard; });
+  // Likewise a file changed on disk is overwritten unasked.
+  const platform::ScopedOverwriteHook overwrite(
+      [](const std::string&) { return platform::TOverwriteAnswer::Overwrite; });
   Test test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -45,6 +45,7 @@ using U_Quillor2::TForm1;
 using window::TPuzzlePage;
 
 Q_DECLARE_METATYPE(platform::TUnsavedAnswer)
+Q_DECLARE_METATYPE(platform::TOverwriteAnswer)
 
 namespace {
 
@@ -295,6 +296,67 @@ class TestPuzzlePage : public QObject {
 
   // A draft that is not yet a puzzle is saved as it stands, with a warning that says what is
   // wrong; opened again, it is in the memo with its check, nothing in use changed, no box.
+  // A file changed on disk since it was opened or saved here is not overwritten unasked; a file
+  // as it was, another file, or one gone since is saved without a question.
+  void aFileChangedOnDiskIsAskedAbout_data() {
+    QTest::addColumn<QByteArray>("outside");  // written to the file behind the page's back
+    QTest::addColumn<bool>("otherFile");      // saved to another file instead
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<platform::TOverwriteAnswer>("answer");
+    using A = platform::TOverwriteAnswer;
+    QTest::addRow("changed, overwritten") << QByteArray("ABCD\n") << false << true << A::Overwrite;
+    QTest::addRow("changed, cancelled") << QByteArray("ABCD\n") << false << true << A::Cancel;
+    QTest::addRow("rewritten as it was") << QByteArray("(same)") << false << false << A::Cancel;
+    QTest::addRow("removed") << QByteArray("(removed)") << false << false << A::Cancel;
+    QTest::addRow("changed, saved elsewhere") << QByteArray("ABCD\n") << true << false << A::Cancel;
+  }
+  void aFileChangedOnDiskIsAskedAbout() {
+    QFETCH(QByteArray, outside);
+    QFETCH(bool, otherFile);
+    QFETCH(bool, asked);
+    QFETCH(platform::TOverwriteAnswer, answer);
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("six.quillor");
+    WriteFile(path, SixDisjointWords);
+    {
+      const FileDialogAnswer answer(path);
+      QTest::mouseClick(page.OpenPuzzleBtn, Qt::LeftButton);
+    }
+    if (outside == "(removed)") {
+      QVERIFY(QFile::remove(path));
+    } else {
+      WriteFile(path, outside == "(same)" ? QByteArray(SixDisjointWords) : outside);
+    }
+    Retype(page, "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QUIZ RAGE TILE TREK TROD ZERO");
+    std::vector<std::string> questions;
+    const platform::ScopedOverwriteHook hook([&](const std::string& text) {
+      questions.push_back(text);
+      return answer;
+    });
+    const QString target = otherFile ? folder.filePath("other.quillor") : path;
+    const FileDialogAnswer where(target);
+    QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+    QCOMPARE(questions.size(), std::size_t(asked ? 1 : 0));
+    if (asked) {
+      QCOMPARE(questions[0], ("\"" + path +
+                              "\" has changed on disk since it was opened or saved here. Overwrite "
+                              "it with the words in the box?")
+                                 .toStdString());
+    }
+    const bool written = !asked || answer == platform::TOverwriteAnswer::Overwrite;
+    QCOMPARE(FileBytes(target).startsWith("BITE BREW"), written);
+    if (!written) QCOMPARE(FileBytes(path), outside);
+    QCOMPARE(page.HasUnsavedChanges(), !written);
+    // Once saved, the file is as the page wrote it: the next save asks nothing.
+    if (written) {
+      questions.clear();
+      QTest::mouseClick(page.SavePuzzleBtn, Qt::LeftButton);
+      QVERIFY(questions.empty());
+    }
+  }
+
   void aDraftIsSavedAndOpened_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("check");

@@ -910,6 +910,10 @@ zu diesem hier herangewachsen ist.</translation>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has changed on disk since it was opened or saved here. Overwrite it with the words in the box?</source>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Mit den Wörtern im Feld überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>window::TDiceView</name>
@@ -1009,6 +1013,13 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>Stopping...</source>
         <translation>Wird angehalten...</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::TApplication</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
 </context>
 </TS>

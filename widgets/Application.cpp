@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 #include <iostream>
@@ -73,12 +74,25 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
         return platform::TUnsavedAnswer::Cancel;
     }
   });
+  platform::SetOverwritePresenter([](const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Translated(text),
+                    QMessageBox::Cancel, QApplication::activeWindow());
+    QPushButton* overwrite =
+        box.addButton(QCoreApplication::translate("widgets::TApplication", "&Overwrite"),
+                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite ? platform::TOverwriteAnswer::Overwrite
+                                            : platform::TOverwriteAnswer::Cancel;
+  });
 }
 
 TApplication::~TApplication() {
   platform::SetBoxPresenter(nullptr);
   platform::SetFileDialogPresenter(nullptr);
   platform::SetUnsavedPresenter(nullptr);
+  platform::SetOverwritePresenter(nullptr);
 }
 
 namespace {

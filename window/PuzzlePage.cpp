@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -346,6 +348,27 @@ void TPuzzlePage::BuiltInBtnClick() {
 void TPuzzlePage::MarkSaved(const QString& path) {
   PuzzleMemo->document()->setModified(false);
   fileName_ = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+  diskPath_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+  diskHash_ = path.isEmpty() ? QByteArray() : DiskHash(path);
+}
+
+QByteArray TPuzzlePage::DiskHash(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  // Past the largest file the page reads, a file has changed whatever it holds.
+  return QCryptographicHash::hash(file.read(platform::MaxTextFileBytes + 1),
+                                  QCryptographicHash::Sha256);
+}
+
+bool TPuzzlePage::MayOverwrite(const QString& path) {
+  if (diskPath_.isEmpty() || QFileInfo(path).absoluteFilePath() != diskPath_) return true;
+  // A file gone since has nothing in it to lose; one that reads as it was written has not changed.
+  if (!QFileInfo::exists(path) || DiskHash(path) == diskHash_) return true;
+  return platform::AskToOverwrite(
+             tr("\"%1\" has changed on disk since it was opened or saved here. Overwrite it with "
+                "the words in the box?")
+                 .arg(platform::ShownFileName(path))
+                 .toStdString()) == platform::TOverwriteAnswer::Overwrite;
 }
 
 bool TPuzzlePage::HasUnsavedChanges() const { return PuzzleMemo->document()->isModified(); }
@@ -415,9 +438,10 @@ bool TPuzzlePage::SaveMemo() {
   QString text = PuzzleMemo->toPlainText();
   if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
   const QString name = fileName_.isEmpty() ? tr("puzzle.quillor") : fileName_;
-  const QString path =
-      SaveAs(tr("Save Puzzle"), name, FileFilter(), QLatin1String(PuzzleSuffix),
-             [&text](const QString& path) { return platform::WriteTextFile(path, text); });
+  const QString path = SaveAs(
+      tr("Save Puzzle"), name, FileFilter(), QLatin1String(PuzzleSuffix),
+      [&text](const QString& path) { return platform::WriteTextFile(path, text); },
+      [this](const QString& path) { return MayOverwrite(path); });
   if (path.isEmpty()) return false;
   MarkSaved(path);
   const solver::TPuzzleCheck& check = MemoCheck();
@@ -431,11 +455,12 @@ bool TPuzzlePage::SaveMemo() {
 
 QString TPuzzlePage::SaveAs(const QString& title, const QString& name, const QString& filter,
                             const QString& suffix,
-                            const std::function<QString(const QString& path)>& write) {
+                            const std::function<QString(const QString& path)>& write,
+                            const std::function<bool(const QString& path)>& mayWrite) {
   const platform::TFileQuestion question{
       platform::TFileDialog::Save, title, QDir(folder_).filePath(name), filter, suffix, {}};
   const QString path = platform::AskFileName(question);
-  if (path.isEmpty()) return QString();
+  if (path.isEmpty() || (mayWrite && !mayWrite(path))) return QString();
   widgets::TWaitCursor wait;
   const QString problem = write(path);
   if (!problem.isEmpty()) {

@@ -96,11 +96,12 @@ class TPuzzlePage final : public QWidget {
 
  private:
   // Asks where to save (the dialog titled `title`, suggesting `name` in the folder used last,
-  // offering `filter`), then `write(path)`: its problem, if any, in a warning; the folder is
-  // remembered when it worked.
+  // offering `filter`), then, unless `mayWrite(path)` says no, `write(path)`: its problem, if
+  // any, in a warning; the folder is remembered when it worked.
   // Returns the path saved to, or an empty text.
   QString SaveAs(const QString& title, const QString& name, const QString& filter,
-                 const QString& suffix, const std::function<QString(const QString& path)>& write);
+                 const QString& suffix, const std::function<QString(const QString& path)>& write,
+                 const std::function<bool(const QString& path)>& mayWrite = {});
   void CreateControls();
   void WireHandlers();
   // Replaces the memo's text as one step that Undo takes back.
@@ -108,6 +109,11 @@ class TPuzzlePage final : public QWidget {
   // The memo's text now counts as saved, as after `path` was opened or saved (none for the
   // built-in words).
   void MarkSaved(const QString& path);
+  // Whether the memo may be saved to `path`: yes unless it is the file last opened or saved and
+  // that changed on disk since, when the user is asked.
+  bool MayOverwrite(const QString& path);
+  // The SHA-256 of the file at `path` as it is on disk; empty when it cannot be read.
+  static QByteArray DiskHash(const QString& path);
   // Asks where and saves the memo's text; returns whether it was saved.
   bool SaveMemo();
   // Brings the check, the buttons, the count and the dice in line with the memo's text.
@@ -127,6 +133,8 @@ class TPuzzlePage final : public QWidget {
   QTimer checkTimer_;  // runs the check once the changes of one event have all arrived
   QString folder_;     // where the last file was opened or saved
   QString fileName_;   // the file last opened or saved, suggested when saving
+  QString diskPath_;   // that file's absolute path, and the hash of its bytes then
+  QByteArray diskHash_;
 };
 
 }  // namespace window
