@@ -304,7 +304,8 @@ void TPuzzlePage::ShowCount() {
     countedWords_.reset();
     unique_ = false;
     if (!CountLabel->text().isEmpty()) CountLabel->clear();
-    if (!DiceView->Dice()[0].empty()) DiceView->Clear();
+    shownDice_.reset();
+    DrawDice();
     return;
   }
   if (countedWords_ == check_.Puzzle.Words) return;  // a comment or the layout changed
@@ -312,12 +313,25 @@ void TPuzzlePage::ShowCount() {
   unique_ = count == 1;
   countedWords_ = check_.Puzzle.Words;
   CountLabel->setText(CountText(count));
-  const auto dice = count > 0 ? solver::FirstListedDice(check_.Puzzle) : std::nullopt;
-  if (dice) {
-    DiceView->SetDice(*dice, check_.Puzzle.Words);
+  shownDice_ = count > 0 ? solver::FirstListedDice(check_.Puzzle) : std::nullopt;
+  DrawDice();
+}
+
+void TPuzzlePage::DrawDice() {
+  // Drawing the nets and laying out the table is most of what the page costs to set up: a page
+  // not in front draws them once it is shown.
+  diceDue_ = !isVisible();
+  if (diceDue_) return;
+  if (shownDice_) {
+    DiceView->SetDice(*shownDice_, check_.Puzzle.Words);
   } else if (!DiceView->Dice()[0].empty()) {
     DiceView->Clear();
   }
+}
+
+void TPuzzlePage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (diceDue_) DrawDice();
 }
 
 void TPuzzlePage::ReplaceMemoText(const QString& text) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -94,6 +95,9 @@ class TPuzzlePage final : public QWidget {
   // "Built-in Words": the built-in puzzle is to be put in use; the memo then shows it.
   void BuiltInRequested();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Asks where to save (the dialog titled `title`, suggesting `name` in the folder used last,
   // offering `filter`), then, unless `mayWrite(path)` says no, `write(path)`: its problem, if
@@ -120,6 +124,8 @@ class TPuzzlePage final : public QWidget {
   void RefreshCheck();
   // The count and the dice of check_'s puzzle, shown; counted again only when its words changed.
   void ShowCount();
+  // Draws shownDice_ in the dice view, or clears it; when the page is hidden, once it is shown.
+  void DrawDice();
   // Remembers `folder` as the one the file dialogs start in, in this run and the next.
   void RememberFolder(const QString& folder);
   // The words of the chosen source, upper case; none, after a warning, when its list cannot be
@@ -130,10 +136,12 @@ class TPuzzlePage final : public QWidget {
   bool checkDue_ = true;  // the memo changed since check_ was made
   bool unique_ = false;   // check_'s puzzle has exactly one solution
   std::optional<std::vector<std::string>> countedWords_;  // the words the count shown is of
-  QTimer checkTimer_;  // runs the check once the changes of one event have all arrived
-  QString folder_;     // where the last file was opened or saved
-  QString fileName_;   // the file last opened or saved, suggested when saving
-  QString diskPath_;   // that file's absolute path, and the hash of its bytes then
+  std::optional<std::array<std::string, solver::DieCount>> shownDice_;  // the dice to draw
+  bool diceDue_ = false;  // shownDice_ is not drawn yet: the page was hidden
+  QTimer checkTimer_;     // runs the check once the changes of one event have all arrived
+  QString folder_;        // where the last file was opened or saved
+  QString fileName_;      // the file last opened or saved, suggested when saving
+  QString diskPath_;      // that file's absolute path, and the hash of its bytes then
   QByteArray diskHash_;
 };
 
