@@ -400,12 +400,15 @@ void TStepByStepPage::ShowLegend() {
     parts << tr("<i>italic</i> letters are in no word: they go on the faces the words leave");
   }
   LegendLabel->setText(parts.join(QStringLiteral(" &nbsp; &nbsp; ")));
-  // Read as plain sentences, without the samples' markup.
+  // Read as plain sentences, without the samples' markup; told again only when it changes.
   LegendLabel->setAccessibleName(tr("Legend"));
-  LegendLabel->setAccessibleDescription(
-      QStringList{tr("filled circle: on this die"), tr("empty circle: may still go on this die"),
-                  tr("blank: not on this die"), tr("bold on a tint: changed by the last step")}
-          .join(QStringLiteral("; ")));
+  QStringList heard{tr("filled circle: on this die"), tr("empty circle: may still go on this die"),
+                    tr("blank: not on this die"), tr("bold on a tint: changed by the last step")};
+  if (solver::FreeLetters(puzzle_) != 0) heard << tr("italic letters: in no word");
+  const QString description = heard.join(QStringLiteral("; "));
+  if (LegendLabel->accessibleDescription() != description) {
+    LegendLabel->setAccessibleDescription(description);
+  }
 }
 
 }  // namespace window
