@@ -74,8 +74,6 @@ struct TKnown {
   }
 };
 
-// The rows of the word list the page shows before it wraps to a scroll bar.
-constexpr int WordRowsShown = 4;
 // A word's line: the word padded to the longest word's width, then a die or "?" a letter.
 constexpr int WordGap = 2;
 
@@ -122,8 +120,8 @@ void TStepByStepPage::CreateControls() {
   layout_->addLayout(buttons);
 }
 
-// Below the buttons: the four dice in a row with the words under them, and beside them the table
-// of open dice with its legend. Keeps its height; the steps take the rest of the page.
+// Below the buttons: the four dice in a row with the words beside them, then the table of open
+// dice across the page with its legend. Keeps its height; the steps take the rest of the page.
 void TStepByStepPage::CreateDicePanel() {
   auto* panel = new QWidget(this);
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -145,8 +143,9 @@ void TStepByStepPage::CreateDicePanel() {
   WordList->setSelectionMode(QAbstractItemView::SingleSelection);
   WordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const QFontMetrics wordMetrics(WordList->font());
-  WordList->setFixedHeight(WordRowsShown * (wordMetrics.height() + wordMetrics.leading() + 4) +
-                           2 * WordList->frameWidth());
+  WordList->setSpacing(wordMetrics.horizontalAdvance(QLatin1Char(' ')));
+  // As high as the dice beside it.
+  WordList->setFixedHeight(Nets[0]->sizeHint().height());
 
   OpenDiceTable = Named(new QTableWidget(panel), "OpenDiceTable");
   OpenDiceTable->setAccessibleName(tr("Dice open to each letter"));
@@ -187,20 +186,16 @@ void TStepByStepPage::CreateDicePanel() {
   LegendLabel->setTextFormat(Qt::RichText);
 
   const int gap = fontMetrics().height();
-  auto* dice = new QVBoxLayout;
-  dice->setSpacing(gap / 2);
+  auto* dice = new QHBoxLayout;
+  dice->setSpacing(gap);
   dice->addLayout(nets);
-  dice->addWidget(WordList);
-  auto* table = new QVBoxLayout;
-  table->setSpacing(gap / 2);
-  table->addWidget(OpenDiceTable);
-  table->addWidget(LegendLabel);
-  table->addStretch(1);
-  auto* columns = new QHBoxLayout(panel);
-  columns->setContentsMargins(0, gap / 2, 0, 0);
-  columns->setSpacing(gap);
-  columns->addLayout(dice, 1);
-  columns->addLayout(table, 1);
+  dice->addWidget(WordList, 1);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, gap / 2, 0, 0);
+  rows->setSpacing(gap / 2);
+  rows->addLayout(dice);
+  rows->addWidget(OpenDiceTable);
+  rows->addWidget(LegendLabel);
   layout_->addWidget(panel);
 
   // The panel's controls come after the buttons, whenever the page is first shown.
