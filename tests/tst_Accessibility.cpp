@@ -20,6 +20,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Translations.h"
 #include "window/PuzzlePage.h"
+#include "window/StepByStepPage.h"
 #include "window/U_Quillor2.h"
 
 using U_Quillor2::TForm1;
@@ -177,6 +178,7 @@ class TestAccessibility : public QObject {
   void returnPressesAFocusedButton();
   void eachStepTellsItsOutcome_data();
   void eachStepTellsItsOutcome();
+  void theStepByStepPageReadsWholeAndTellsEachChange();
 
   void typedLetterJumpsToNextLineStartingWithIt() {
     const auto form = ShownForm(&TForm1::TabSheet2);
@@ -348,6 +350,18 @@ void TestAccessibility::everyButtonHasItsOwnShortcutLetter_data() {
                                    << "Cou&nt Solutions"
                                    << "Count Solutions"
                                    << "Alt+N";
+  QTest::addRow("Next Hint") << "NextHintBtn"
+                             << "Ne&xt Hint"
+                             << "Next Hint"
+                             << "Alt+X";
+  QTest::addRow("Show All") << "ShowAllBtn"
+                            << "Show &All"
+                            << "Show All"
+                            << "Alt+A";
+  QTest::addRow("Start Over") << "StartOverBtn"
+                              << "S&tart Over"
+                              << "Start Over"
+                              << "Alt+T";
 }
 void TestAccessibility::everyButtonHasItsOwnShortcutLetter() {
   QFETCH(QString, button);
@@ -526,6 +540,101 @@ void TestAccessibility::eachStepTellsItsOutcome() {
   for (QWidget* button : {form->ComboBtn, form->PruneBtn, form->FindDiceBtn}) {
     QCOMPARE(button->accessibleDescription(), QString());
   }
+}
+
+namespace {
+
+// The warnings Qt gives when a screen reader asks for an accessible it cannot make, such as a
+// table cell past the table's end; collected while the scope lives.
+struct AccessibleWarnings {
+  AccessibleWarnings() {
+    Current() = this;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                         const QString& message) {
+      if (message.contains("QAccessibleTable") || message.contains("Cannot create accessible")) {
+        Current()->warnings << message;
+      }
+      Current()->previous(type, context, message);
+    });
+  }
+  ~AccessibleWarnings() {
+    qInstallMessageHandler(previous);
+    Current() = nullptr;
+  }
+  static AccessibleWarnings*& Current() {
+    static AccessibleWarnings* current = nullptr;
+    return current;
+  }
+  QtMessageHandler previous = nullptr;
+  QStringList warnings;
+};
+
+// Every accessible below `node` asked for its name, as a screen reader walks a window; for a
+// table also each cell by row and column. Returns the names in order.
+QStringList WalkAll(QAccessibleInterface* node) {
+  QStringList names;
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (child == nullptr) {
+      names << QStringLiteral("<missing child %1>").arg(i);
+      continue;
+    }
+    names << child->text(QAccessible::Name);
+    names << WalkAll(child);
+  }
+  if (QAccessibleTableInterface* table = node->tableInterface()) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        names << (cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>"));
+      }
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+// The page Step by Step read whole by a screen reader after each thing a user does, without a
+// cell Qt cannot make; after each step the table tells what that step changed, and a new puzzle
+// in use (with letters in no word) keeps the table whole.
+void TestAccessibility::theStepByStepPageReadsWholeAndTellsEachChange() {
+  const auto form = ShownForm(&TForm1::TabSheet4);
+  window::TStepByStepPage& page = *form->TabSheet4;
+  EventRecorder events;
+  QVERIFY(events.active());
+  AccessibleWarnings warnings;
+  const auto toldByTable = [&events] {
+    QString told;
+    for (const auto& [control, description] : events.descriptions) {
+      if (control == "OpenDiceTable") told = description;
+    }
+    return told;
+  };
+  QAccessibleInterface* pageNode = QAccessible::queryAccessibleInterface(&page);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.OpenDiceTable);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->childCount(), (solver::DieCount + 1) * (solver::DieLetterCount + 1));
+  QVERIFY(WalkAll(pageNode).contains("Dice open to each letter"));
+
+  page.NextHintBtn->click();
+  QVERIFY(WalkAll(pageNode).contains("on this die, just now"));
+  QCOMPARE(toldByTable(), "Changed by the last step, " + page.ExplanationList->item(0)->text());
+  const QStringList words = WalkAll(QAccessible::queryAccessibleInterface(page.WordList));
+  QVERIFY(
+      words.contains("BITE: B not placed yet, I on die 2, T on die 1, E on die 4; just "
+                     "placed: ITE"));
+  page.ShowAllBtn->click();
+  WalkAll(pageNode);
+  form->UsePuzzle(solver::CheckPuzzle("without: Q X\nTILE BREW CLAY JUMP NIGH").Puzzle);
+  WalkAll(pageNode);
+  page.ShowAllBtn->click();
+  WalkAll(pageNode);
+  page.StartOverBtn->click();
+  QCOMPARE(WalkAll(table).size(), (solver::DieCount + 1) * (solver::DieLetterCount + 1) +
+                                      solver::DieCount * solver::DieLetterCount);
+  QCOMPARE(toldByTable(), QString("No step shown: every die is open to every letter"));
+  QCOMPARE(warnings.warnings, QStringList());
 }
 
 int main(int argc, char** argv) {

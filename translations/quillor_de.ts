@@ -935,6 +935,13 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
+    <name>window::TDieNet</name>
+    <message>
+        <source>%1; just placed: %2</source>
+        <translation>%1; eben gesetzt: %2</translation>
+    </message>
+</context>
+<context>
     <name>window::TStepByStepPage</name>
     <message>
         <source>  Step by Step</source>
@@ -983,6 +990,78 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>No solution, so no level</source>
         <translation>Keine Lösung, daher keine Stufe</translation>
+    </message>
+    <message>
+        <source>Words and the dice of their letters</source>
+        <translation>Die Wörter und die Würfel ihrer Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 not placed yet</source>
+        <translation>%1 noch nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; just placed: %2</source>
+        <translation>%1; eben gesetzt: %2</translation>
+    </message>
+    <message>
+        <source>%1, just now</source>
+        <translation>%1, eben erst</translation>
+    </message>
+    <message>
+        <source>No step shown: every die is open to every letter</source>
+        <translation>Kein Schritt gezeigt: jeder Würfel steht jedem Buchstaben offen</translation>
+    </message>
+    <message>
+        <source>Changed by the last step, %1</source>
+        <translation>Vom letzten Schritt geändert, %1</translation>
+    </message>
+    <message>
+        <source>%1 on this die</source>
+        <translation>%1 auf diesem Würfel</translation>
+    </message>
+    <message>
+        <source>%1 may still go on this die</source>
+        <translation>%1 kann noch auf diesen Würfel</translation>
+    </message>
+    <message>
+        <source>blank: not on this die</source>
+        <translation>leer: nicht auf diesem Würfel</translation>
+    </message>
+    <message>
+        <source>%1 changed by the last step</source>
+        <translation>%1 vom letzten Schritt geändert</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;italic&lt;/i&gt; letters are in no word: they go on the faces the words leave</source>
+        <translation>&lt;i&gt;kursive&lt;/i&gt; Buchstaben stehen in keinem Wort: sie kommen auf die Seiten, die die Wörter frei lassen</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>filled circle: on this die</source>
+        <translation>gefüllter Kreis: auf diesem Würfel</translation>
+    </message>
+    <message>
+        <source>empty circle: may still go on this die</source>
+        <translation>leerer Kreis: kann noch auf diesen Würfel</translation>
+    </message>
+    <message>
+        <source>bold on a tint: changed by the last step</source>
+        <translation>fett auf Tönung: vom letzten Schritt geändert</translation>
+    </message>
+    <message>
+        <source>italic letters: in no word</source>
+        <translation>kursive Buchstaben: in keinem Wort</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "solver/Letters.h"
+#include "window/MarkColours.h"
 
 namespace window {
 namespace {
@@ -33,9 +34,17 @@ TDieNet::TDieNet(QWidget* parent, int number, const QString& name) : QWidget(par
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void TDieNet::SetLetters(const std::string& letters) {
+void TDieNet::SetLetters(const std::string& letters) { SetLetters(letters, {}); }
+
+void TDieNet::SetLetters(const std::string& letters, const std::string& marked) {
   letters_ = letters;
-  setAccessibleDescription(Spaced(letters));
+  marked_.clear();
+  for (const char letter : letters_) {
+    if (marked.find(letter) != std::string::npos) marked_ += letter;
+  }
+  setAccessibleDescription(marked_.empty()
+                               ? Spaced(letters_)
+                               : tr("%1; just placed: %2").arg(Spaced(letters_), Spaced(marked_)));
   update();
 }
 
@@ -76,17 +85,22 @@ void TDieNet::paintEvent(QPaintEvent*) {
   painter.setPen(colours.color(QPalette::WindowText));
   painter.drawText(QRect(0, 0, width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter, name_);
 
-  painter.setFont(LetterFont());
+  const QFont letterFont = LetterFont();
+  QFont markedFont = letterFont;
+  markedFont.setUnderline(true);  // marked without relying on colour alone
+  const TMarkColours marks(colours);
   QPen edge(colours.color(QPalette::WindowText));
   edge.setCosmetic(true);
   for (std::size_t i = 0; i < FaceCells.size(); ++i) {
     const QRectF cell(1 + FaceCells[i].x() * face, 1 + captionHeight + FaceCells[i].y() * face,
                       face, face);
+    const bool marked = i < letters_.size() && marked_.find(letters_[i]) != std::string::npos;
     painter.setPen(edge);
-    painter.setBrush(colours.brush(QPalette::Base));
+    painter.setBrush(marked ? marks.Background : colours.color(QPalette::Base));
     painter.drawRect(cell);
     if (i < letters_.size()) {
-      painter.setPen(colours.color(QPalette::Text));
+      painter.setFont(marked ? markedFont : letterFont);
+      painter.setPen(marked ? marks.Text : colours.color(QPalette::Text));
       painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(letters_[i])));
     }
   }
