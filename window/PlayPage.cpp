@@ -29,7 +29,6 @@ constexpr int TickMilliseconds = 1000;
 // A change is written to its file this long after the last one.
 constexpr int SaveDelayMilliseconds = 1000;
 const QColor ConflictRed(204, 0, 0);
-const char* const UnplacedMark = "\u00B7";  // a middle dot: a letter on no die yet
 
 QSettings Settings() { return QSettings(QStringLiteral("Quillor"), QStringLiteral("Quillor")); }
 QString BestTimeKey(solver::TLevel level) {
@@ -167,7 +166,7 @@ void TPlayPage::Build() {
   rows->setContentsMargins(gap, gap / 2, gap, gap / 2);
   rows->addLayout(top);
   rows->addLayout(columns, 1);
-  WordList->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWW  W0 W0 W0 W0")) +
+  WordList->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWW   W0 W0 W0 W0")) +
                           2 * gap);
   ConflictLabel->setFixedWidth(WordList->width());
   BestLabel->setFixedWidth(CheckBtn->sizeHint().width() * 3 / 2);
@@ -283,6 +282,12 @@ void TPlayPage::ShowClock() {
 
 bool TPlayPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::WindowStateChange) UpdateClock();
+  // Keys that no control took, such as those typed on the page selector, while the page is in
+  // front.
+  if (watched == window() && event->type() == QEvent::KeyPress && isVisible() &&
+      TypeKey(static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == WordList && event->type() == QEvent::KeyPress &&
       TypeKey(static_cast<QKeyEvent*>(event))) {
     return true;
@@ -414,8 +419,9 @@ void TPlayPage::Refresh() {
     QStringList shown, spoken;
     for (char letter : word) {
       const int die = position.DieOf(letter);
-      shown << Letter(letter) + (die == 0 ? QString::fromUtf8(UnplacedMark) : QString::number(die));
-      if (die != 0) spoken << tr("%1 on die %2").arg(Letter(letter)).arg(die);
+      if (die == 0) continue;
+      shown << Letter(letter) + QString::number(die);
+      spoken << tr("%1 on die %2").arg(Letter(letter)).arg(die);
     }
     QStringList problems;
     for (const TConflict& conflict : conflicts) {
