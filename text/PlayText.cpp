@@ -15,8 +15,11 @@ using solver::THint;
 constexpr long long SecondsPerMinute = 60;
 constexpr long long SecondsPerHour = 60 * SecondsPerMinute;
 
-QString Tr(const char* source, int n = -1) {
-  return QCoreApplication::translate("text::PlayText", source, nullptr, n);
+QString Tr(const char* source) { return QCoreApplication::translate("text::PlayText", source); }
+
+// The text for one, or the text for `n` with %1 for the number.
+QString Counted(int n, const char* one, const char* many) {
+  return n == 1 ? Tr(one) : Tr(many).arg(n);
 }
 
 QString Letter(char letter) { return QString(QLatin1Char(letter)); }
@@ -71,21 +74,24 @@ QString CheckLine(const solver::TPositionCheck& check, bool complete) {
                     : Tr(QT_TRANSLATE_NOOP("text::PlayText",
                                            "Everything so far agrees with a solution"));
   }
-  return Tr(QT_TRANSLATE_NOOP("text::PlayText", "%n letter(s) wrong"), check.WrongLetters());
+  return Counted(check.WrongLetters(), QT_TRANSLATE_NOOP("text::PlayText", "1 letter wrong"),
+                 QT_TRANSLATE_NOOP("text::PlayText", "%1 letters wrong"));
 }
 
 QString MistakesLine(const solver::TPositionCheck& check) {
   if (!check.Solvable) return CheckLine(check, false);
   if (check.Agrees()) return Tr(QT_TRANSLATE_NOOP("text::PlayText", "No mistakes"));
-  return Tr(QT_TRANSLATE_NOOP("text::PlayText", "%n mistake(s) marked in red"), check.Mistakes());
+  return Counted(check.Mistakes(), QT_TRANSLATE_NOOP("text::PlayText", "1 mistake marked in red"),
+                 QT_TRANSLATE_NOOP("text::PlayText", "%1 mistakes marked in red"));
 }
 
 QString HintLine(const THint& hint, bool whole) {
   switch (hint.Kind) {
     case THint::TKind::Mistakes:
-      return Tr(
-          QT_TRANSLATE_NOOP("text::PlayText", "%n letter(s) wrong first: Show Mistakes marks them"),
-          hint.Mistakes);
+      return Counted(
+          hint.Mistakes,
+          QT_TRANSLATE_NOOP("text::PlayText", "1 letter wrong first: Show Mistakes marks it"),
+          QT_TRANSLATE_NOOP("text::PlayText", "%1 letters wrong first: Show Mistakes marks them"));
     case THint::TKind::Step:
       return whole ? StepLine(hint.Number, hint.Step) : Pointer(hint.Step);
     case THint::TKind::Solved:
@@ -115,7 +121,8 @@ QString SolvedLine(long long seconds, int hints) {
     return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Solved in %1 without a hint"))
         .arg(ClockText(seconds));
   }
-  return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Solved in %1 with %n hint(s)"), hints)
+  return Counted(hints, QT_TRANSLATE_NOOP("text::PlayText", "Solved in %2 with 1 hint"),
+                 QT_TRANSLATE_NOOP("text::PlayText", "Solved in %2 with %1 hints"))
       .arg(ClockText(seconds));
 }
 

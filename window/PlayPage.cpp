@@ -534,7 +534,9 @@ void TPlayPage::PartnersBtnClick() {
     Say(tr("Nothing new to mark"));
     return;
   }
-  Apply(next, tr("%n mark(s) made from the partners of the placed letters", nullptr, marked));
+  Apply(next, marked == 1
+                  ? tr("1 mark made from the partners of the placed letters")
+                  : tr("%1 marks made from the partners of the placed letters").arg(marked));
 }
 
 void TPlayPage::UndoBtnClick() {
