@@ -1,6 +1,6 @@
 #pragma once
-// The main block of a window test: a desktop-sized offscreen screen, a settings folder of its
-// own (so that tests running side by side keep their settings apart, and the user's stay
+// The main block of a window test: a desktop-sized offscreen screen, a settings and data folder
+// of its own (so that tests running side by side keep their settings apart, and the user's stay
 // untouched), unsaved changes discarded unasked, the application object with the window's fonts,
 // the shared generator, then the test object's slots.
 
@@ -20,6 +20,7 @@ int RunWindowTest(int argc, char** argv) {
   UseOffscreenScreen(screen, 1920, 1080);
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());  // games kept, and other data
   widgets::TApplication application(argc, argv);
   widgets::InstallFontFallbacks();
   UcomboV2::Initialization();

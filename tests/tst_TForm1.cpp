@@ -182,11 +182,12 @@ class TestTForm1 : public QObject {
     TForm1 form;
     QCOMPARE(form.windowTitle(), QString("Quillor Version 2.0"));
     QCOMPARE(form.size(), QSize(1234, 691));
-    QCOMPARE(form.PageControl1->count(), 4);
+    QCOMPARE(form.PageControl1->count(), 5);
     QCOMPARE(form.PageControl1->tabText(0), QString("  Introduction  "));
     QCOMPARE(form.PageControl1->tabText(1), QString("  The Solver"));
     QCOMPARE(form.PageControl1->tabText(2), QString("  Your Puzzle"));
     QCOMPARE(form.PageControl1->tabText(3), QString("  Step by Step"));
+    QCOMPARE(form.PageControl1->tabText(4), QString("  Play"));
     QCOMPARE(form.PageControl1->Page(2), form.TabSheet3);
     QCOMPARE(form.PageControl1->Page(3), form.TabSheet4);
     QCOMPARE(form.PageControl1->Page(0), form.TabSheet1);

@@ -483,6 +483,97 @@
     </message>
 </context>
 <context>
+    <name>text::PlayText</name>
+    <message>
+        <source>Look at %1</source>
+        <translation>Schauen Sie auf %1</translation>
+    </message>
+    <message>
+        <source>Look at die %1</source>
+        <translation>Schauen Sie auf Würfel %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 and %3 on die %4</source>
+        <translation>%1 hat %2 und %3 auf Würfel %4</translation>
+    </message>
+    <message>
+        <source>%1 is on die %2, marked not on it</source>
+        <translation>%1 liegt auf Würfel %2, als nicht darauf markiert</translation>
+    </message>
+    <message>
+        <source>%1 is marked not on every die</source>
+        <translation>%1 ist auf jedem Würfel als nicht darauf markiert</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Dieses Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>Every letter is right</source>
+        <translation>Jeder Buchstabe stimmt</translation>
+    </message>
+    <message>
+        <source>Everything so far agrees with a solution</source>
+        <translation>Alles bisher passt zu einer Lösung</translation>
+    </message>
+    <message>
+        <source>1 letter wrong</source>
+        <translation>1 Buchstabe falsch</translation>
+    </message>
+    <message>
+        <source>%1 letters wrong</source>
+        <translation>%1 Buchstaben falsch</translation>
+    </message>
+    <message>
+        <source>No mistakes</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>1 mistake marked in red</source>
+        <translation>1 Fehler rot markiert</translation>
+    </message>
+    <message>
+        <source>%1 mistakes marked in red</source>
+        <translation>%1 Fehler rot markiert</translation>
+    </message>
+    <message>
+        <source>1 letter wrong first: Show Mistakes marks it</source>
+        <translation>Zuerst ist 1 Buchstabe falsch: Fehler zeigen markiert ihn</translation>
+    </message>
+    <message>
+        <source>%1 letters wrong first: Show Mistakes marks them</source>
+        <translation>Zuerst sind %1 Buchstaben falsch: Fehler zeigen markiert sie</translation>
+    </message>
+    <message>
+        <source>Nothing left to find</source>
+        <translation>Es gibt nichts mehr zu finden</translation>
+    </message>
+    <message>
+        <source>No hint: this puzzle has several solutions, and any one counts</source>
+        <translation>Kein Hinweis: Dieses Rätsel hat mehrere Lösungen, und jede zählt</translation>
+    </message>
+    <message>
+        <source>Solved in %1 without a hint</source>
+        <translation>Gelöst in %1 ohne Hinweis</translation>
+    </message>
+    <message>
+        <source>Solved in %2 with 1 hint</source>
+        <translation>Gelöst in %2 mit 1 Hinweis</translation>
+    </message>
+    <message>
+        <source>Solved in %2 with %1 hints</source>
+        <translation>Gelöst in %2 mit %1 Hinweisen</translation>
+    </message>
+    <message>
+        <source>This puzzle has %1 solutions: any one counts</source>
+        <translation>Dieses Rätsel hat %1 Lösungen: jede zählt</translation>
+    </message>
+    <message>
+        <source>Best time at %1: %2</source>
+        <translation>Bestzeit bei %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>text::PuzzleFile</name>
     <message>
         <source>&quot;%1&quot; holds no usable puzzle: %2</source>
@@ -715,6 +806,210 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>Time to find solution</source>
         <translation>Zeit bis zur Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>window::TPlayDie</name>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Die %1, face %2: %3</source>
+        <translation>Würfel %1, Seite %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>window::TPlayGrid</name>
+    <message>
+        <source>Pencil marks: dice and letters</source>
+        <translation>Notizen: Würfel und Buchstaben</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>%1 on die %2, marked not on it</source>
+        <translation>%1 auf Würfel %2, als nicht darauf markiert</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 not on die %2</source>
+        <translation>%1 nicht auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 open on die %2</source>
+        <translation>%1 offen für Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1, a mistake</source>
+        <translation>%1, ein Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>window::TPlayPage</name>
+    <message>
+        <source>  Play</source>
+        <translation>  Spielen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hide C&amp;lock</source>
+        <translation>&amp;Uhr ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Widersprüche</translation>
+    </message>
+    <message>
+        <source>Pencil &amp;marks (×: not on this die)</source>
+        <translation>&amp;Notizen (×: nicht auf diesem Würfel)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Show M&amp;istakes</source>
+        <translation>&amp;Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Partners</source>
+        <translation>P&amp;artner markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wiederh&amp;erstellen</translation>
+    </message>
+    <message>
+        <source>R&amp;estart</source>
+        <translation>Neu &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter of this puzzle</source>
+        <translation>%1 ist kein Buchstabe dieses Rätsels</translation>
+    </message>
+    <message>
+        <source>No letter selected</source>
+        <translation>Kein Buchstabe gewählt</translation>
+    </message>
+    <message>
+        <source>%1 selected: type 1 to 4 or click a die to put it there, 0 to take it off</source>
+        <translation>%1 gewählt: 1 bis 4 tippen oder einen Würfel anklicken legt ihn dorthin, 0 nimmt ihn herunter</translation>
+    </message>
+    <message>
+        <source>Die %1 holds six letters already: take one off before %2 can go on it</source>
+        <translation>Würfel %1 trägt schon sechs Buchstaben: erst einen herunternehmen, dann kann %2 darauf</translation>
+    </message>
+    <message>
+        <source>%1 is on die %2 already</source>
+        <translation>%1 liegt schon auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 is on no die</source>
+        <translation>%1 liegt auf keinem Würfel</translation>
+    </message>
+    <message>
+        <source>%1 taken off die %2</source>
+        <translation>%1 von Würfel %2 genommen</translation>
+    </message>
+    <message>
+        <source>%1 marked not on die %2</source>
+        <translation>%1 als nicht auf Würfel %2 markiert</translation>
+    </message>
+    <message>
+        <source>%1 open on die %2 again</source>
+        <translation>%1 wieder offen für Würfel %2</translation>
+    </message>
+    <message>
+        <source>Nothing new to mark</source>
+        <translation>Nichts Neues zu markieren</translation>
+    </message>
+    <message>
+        <source>1 mark made from the partners of the placed letters</source>
+        <translation>1 Markierung aus den Partnern der gelegten Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 marks made from the partners of the placed letters</source>
+        <translation>%1 Markierungen aus den Partnern der gelegten Buchstaben</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Neu begonnen</translation>
+    </message>
+    <message>
+        <source>Show C&amp;lock</source>
+        <translation>&amp;Uhr zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>window::TPlayTray</name>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1, not placed</source>
+        <translation>%1, nicht gelegt</translation>
+    </message>
+    <message>
+        <source>%1, on die %2</source>
+        <translation>%1, auf Würfel %2</translation>
     </message>
 </context>
 <context>

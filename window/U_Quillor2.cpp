@@ -28,6 +28,7 @@
 #include "widgets/Translations.h"
 #include "window/IntroductionText.h"
 #include "window/PageControls.h"
+#include "window/PlayPage.h"
 #include "window/PuzzlePage.h"
 #include "window/SolverLines.h"
 #include "window/StepByStepPage.h"
@@ -245,6 +246,8 @@ void TForm1::CreateControls() {
   TabSheet4 = new TStepByStepPage(this, Puzzle);
   PageControl1->AddScrollingPage(TabSheet4, TStepByStepPage::Caption(),
                                  QSize(PageWidth, PageHeight));
+  TabSheet5 = new TPlayPage(this, Puzzle);
+  PageControl1->AddScrollingPage(TabSheet5, TPlayPage::Caption(), QSize(PageWidth, PageHeight));
 
   PageControl1->SetCurrentPage(TabSheet1);
 }
@@ -308,6 +311,7 @@ void TForm1::UsePuzzle(const solver::TPuzzle& puzzle) {
     label->SetCaption(tr(CleanedCaption).toStdString());
   FormShow();
   TabSheet4->SetPuzzle(Puzzle);
+  TabSheet5->SetPuzzle(Puzzle);
 }
 
 QString TForm1::OpenAtStart(const QString& path) {

@@ -22,12 +22,14 @@
 #include "widgets/PageControl.h"
 
 namespace window {
+class TPlayPage;
 class TPuzzlePage;
 class TStepByStepPage;
 }  // namespace window
 
 namespace U_Quillor2 {
 
+using window::TPlayPage;
 using window::TPuzzlePage;
 using window::TStepByStepPage;
 
@@ -89,6 +91,7 @@ class TForm1 final : public widgets::TForm {
   widgets::TMemo* Memo1 = nullptr;
   TPuzzlePage* TabSheet3 = nullptr;      // page "  Your Puzzle"
   TStepByStepPage* TabSheet4 = nullptr;  // page "  Step by Step"
+  TPlayPage* TabSheet5 = nullptr;        // page "  Play"
 
  protected:
   // Closing the window asks about unsaved changes on the page "  Your Puzzle" first.
