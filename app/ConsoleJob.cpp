@@ -138,12 +138,13 @@ int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
 }
 
 int Pdf(const solver::TPuzzle& puzzle, const QString& path, std::ostream& err) {
-  // The sheet refuses a puzzle without exactly one solution; any other failure is the file's.
-  const bool unique = solver::CountSolutions(puzzle) == 1;
-  const QString problem = sheet::WritePuzzlePdf(path, puzzle, sheet::TSheetOptions());
+  // One explanation gives the sheet its count, dice and steps. The sheet refuses a puzzle
+  // without exactly one solution; any other failure is the file's.
+  const solver::TExplanation explanation = solver::Explain(puzzle);
+  const QString problem = sheet::WritePuzzlePdf(path, puzzle, explanation, sheet::TSheetOptions());
   if (problem.isEmpty()) return ExitDone;
   PrintLine(err, problem);
-  return unique ? ExitBadInput : ExitNoAnswer;
+  return explanation.Solutions == 1 ? ExitBadInput : ExitNoAnswer;
 }
 
 }  // namespace

@@ -1,27 +1,34 @@
 #pragma once
-// The printed sheet of a puzzle with exactly one solution, three pages drawn as vector graphics:
-//   1. the puzzle: a title, the level, the words and four blank dice to fill in;
-//   2. the answer: the dice, and for each word the letter each die shows;
-//   3. the dice to make: four cube nets with their letters at a real size, cut lines, dashed
-//      fold lines and grey glue tabs, to print at actual size, cut out and fold.
-// A puzzle with more words than a page holds continues its words or its answer table on further
-// pages after the first or the second.
+// The printed sheet of a puzzle with exactly one solution, drawn as vector graphics:
+//   1. the puzzle: a title, the level, what to do, the two letters on no die, the letters in no
+//      word, the word to start with, the words and four blank dice to fill in;
+//   2. the answer: the dice, for each word the letter each die shows, and the written solution
+//      (text::ExplanationLines), one numbered line a step;
+//   3. the dice to make: four nets with their letters at a real size, cut lines, dashed fold
+//      lines and grey glue tabs, to print at actual size, cut out and fold.
+// The words, the answer table and the written solution go on over further pages where they do
+// not fit, the answer's pages before the dice to make.
 //
 // Everything is drawn in the device's own units from its resolution, with point-sized fonts and
 // non-cosmetic pens, so the sheet is as sharp on a 300 dpi printer as in a 1200 dpi PDF. The
-// page size and margins are the device's; DefaultPageLayout gives the ones a PDF uses.
+// page size and margins are the device's; DefaultPageLayout gives the ones a PDF uses. Every
+// page reads upright.
 //
-// The nets are crosses of six squares: a column of four faces with one face either side of the
-// second. Seven tabs close the seven seams the folded cube has (the two side faces have none).
-// Page 3 holds the four nets two by two upright, or across the page turned a quarter when that
-// gives larger faces; faces shrink below FaceMillimetres only when the page cannot hold them, and
-// the page says which size it used. Needs a QGuiApplication (fonts).
+// The nets (sheet/DiceNet.h) are the same shape on pages 1 and 3, upright. Page 3 holds them two
+// by two, its heading between the top faces of the upper two; faces shrink below
+// FaceMillimetres only when the page cannot hold them, and the page says which size it used.
+//
+// One explanation (solver::Explain) serves a sheet: its count decides whether the sheet can be
+// drawn, its dice fill the answer and the nets, its steps are the written solution and the
+// word to start with. Needs a QGuiApplication (fonts).
 
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 
+#include "solver/Explanation.h"
 #include "solver/Puzzle.h"
 
 class QPagedPaintDevice;
@@ -33,8 +40,8 @@ namespace sheet {
 // El Salvador and Venezuela), A4 for every other.
 QPageSize DefaultPageSize(const QLocale& locale);
 
-// `size` upright with margins of PageMarginMillimetres on every side: room enough for four nets
-// of 30 mm faces on A4 and on Letter, and inside what printers can reach.
+// `size` upright with margins of PageMarginMillimetres on every side: room enough for four
+// upright nets of 30 mm faces on A4 and on Letter, and inside what printers can reach.
 inline constexpr double PageMarginMillimetres = 8;
 QPageLayout DefaultPageLayout(const QPageSize& size);
 
@@ -46,25 +53,29 @@ struct TSheetOptions {
 };
 
 // Draws the sheet on `device`, whose pages it begins and ends; the device is set up (page size,
-// margins, resolution) and not yet painted on. Returns what went wrong, in the user's language,
-// or an empty text: a puzzle that is not usable or that has no or several solutions is refused
-// before anything is drawn ("This puzzle has 3 solutions; a sheet needs a puzzle with exactly
-// one."), and a device that cannot be painted on is named as such.
+// margins, resolution) and not yet painted on. `explanation` is solver::Explain(puzzle).
+// Returns what went wrong, in the user's language, or an empty text: a puzzle that is not usable
+// or that has no or several solutions is refused before anything is drawn ("This puzzle has 3
+// solutions; a sheet needs a puzzle with exactly one."), and a device that cannot be painted on
+// is named as such.
+QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzle,
+                         const solver::TExplanation& explanation, const TSheetOptions& options);
+// The same, explaining `puzzle` once.
 QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzle,
                          const TSheetOptions& options);
 
 // The sheet as a PDF file at `path` in options.PageSize (DefaultPageLayout), titled as page 1 is,
-// with the creator "Quillor". Returns what went wrong or an empty text; a refused puzzle leaves
-// no file, a file that cannot be written says so.
+// with the creator "Quillor"; `explanation` is solver::Explain(puzzle). Returns what went wrong
+// or an empty text; a refused puzzle leaves no file, a file that cannot be written says so.
+QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,
+                       const solver::TExplanation& explanation, const TSheetOptions& options);
+// The same, explaining `puzzle` once.
 QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,
                        const TSheetOptions& options);
 
 // The face edge page 3 draws on a page of `paintMillimetres` (the area inside the margins) for
-// the asked FaceMillimetres, and whether it turns the nets across the page.
-struct TNetLayout {
-  double FaceMillimetres = 0;
-  bool Across = false;
-};
-TNetLayout NetLayout(const QSizeF& paintMillimetres, double askedFaceMillimetres);
+// the asked face edge: the asked one where two upright nets a row and two rows fit, otherwise the
+// largest that fits, in whole tenths of a millimetre.
+double NetFaceMillimetres(const QSizeF& paintMillimetres, double askedFaceMillimetres);
 
 }  // namespace sheet

@@ -779,7 +779,8 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(Memo(page), QString(SixDisjointWords));
   }
 
-  // "Export PDF..." asks for a PDF file and writes the three pages there.
+  // "Export PDF..." asks for a PDF file and writes the sheet there: three pages or more, as the
+  // written solution needs.
   void exportPdfWritesThreePages() {
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
@@ -803,10 +804,10 @@ class TestPuzzlePage : public QObject {
     info.start(pdfinfo, {path});
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                .contains(QRegularExpression("\\nPages:\\s+3\\n")));
+                .contains(QRegularExpression("\\nPages:\\s+([3-9]|\\d\\d+)\\n")));
   }
 
-  // "Print..." opens the print preview with the sheet's three pages drawn.
+  // "Print..." opens the print preview with the sheet's pages drawn, three or more.
   void printShowsThreePagesInItsPreview() {
     const auto form = ShownForm(&TForm1::TabSheet3);
     TPuzzlePage& page = *form->TabSheet3;
@@ -826,7 +827,7 @@ class TestPuzzlePage : public QObject {
     closer.start(20);
     const BoxRecorder warnings(platform::TBox::Warning);
     QTest::mouseClick(page.PrintBtn, Qt::LeftButton);
-    QCOMPARE(pages, 3);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     QCOMPARE(warnings.texts, std::vector<std::string>{});
   }
 

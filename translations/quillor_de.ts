@@ -231,12 +231,24 @@
         <translation>Dieses Rätsel hat %1 Lösungen; ein Blatt braucht ein Rätsel mit genau einer.</translation>
     </message>
     <message>
-        <source>Level: %1</source>
-        <translation>Stufe: %1</translation>
+        <source>Write 24 letters on the faces of the four dice below, one letter on each face, so that every word can be thrown: each of its letters on a die of its own.</source>
+        <translation>Schreiben Sie 24 Buchstaben auf die Seiten der vier Würfel unten, einen Buchstaben auf jede Seite, so dass sich jedes Wort werfen lässt: jeder seiner Buchstaben auf einem eigenen Würfel.</translation>
     </message>
     <message>
-        <source>Write the 24 letters of these words on the faces of the four dice below, one letter on each face, so that every word can be thrown: each of its four letters on a die of its own.</source>
-        <translation>Schreiben Sie die 24 Buchstaben dieser Wörter auf die Seiten der vier Würfel unten, einen Buchstaben auf jede Seite, so dass sich jedes Wort werfen lässt: jeder seiner vier Buchstaben auf einem eigenen Würfel.</translation>
+        <source>%1 are on no die.</source>
+        <translation>%1 stehen auf keinem Würfel.</translation>
+    </message>
+    <message>
+        <source>%1 is in no word: it goes on the face the words leave.</source>
+        <translation>%1 steht in keinem Wort: er kommt auf die Seite, die die Wörter frei lassen.</translation>
+    </message>
+    <message>
+        <source>%1 are in no word: they go on the faces the words leave.</source>
+        <translation>%1 stehen in keinem Wort: sie kommen auf die Seiten, die die Wörter frei lassen.</translation>
+    </message>
+    <message>
+        <source>Start with %1: its letters go on four different dice.</source>
+        <translation>Beginnen Sie mit %1: seine Buchstaben kommen auf vier verschiedene Würfel.</translation>
     </message>
     <message>
         <source>Words, continued</source>
@@ -253,6 +265,10 @@
     <message>
         <source>Answer, continued</source>
         <translation>Lösung, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>The solution, step by step</source>
+        <translation>Der Lösungsweg, Schritt für Schritt</translation>
     </message>
     <message>
         <source>Dice to Make</source>

@@ -653,9 +653,11 @@ void TPuzzlePage::PrintBtnClick() {
     printer.setPageLayout(sheet::DefaultPageLayout(sheet::DefaultPageSize(QLocale())));
   QPrintPreviewDialog preview(&printer, this);
   QString problem;
+  // The preview paints again on every change of its settings: explain once for all of them.
+  const solver::TExplanation explanation = solver::Explain(puzzle);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&problem, puzzle](QPrinter* device) {
-            problem = sheet::WritePuzzleSheet(*device, puzzle, sheet::TSheetOptions{});
+          [&problem, &puzzle, &explanation](QPrinter* device) {
+            problem = sheet::WritePuzzleSheet(*device, puzzle, explanation, sheet::TSheetOptions{});
           });
   preview.exec();
   if (!problem.isEmpty()) platform::ShowWarning(problem.toStdString());

@@ -1,0 +1,60 @@
+#pragma once
+// A painter on a paged device with the sheet's measures: device units per millimetre, the area
+// inside the margins (the painter's origin is its top-left corner), point-sized fonts measured
+// on the device, and non-cosmetic pens, so that the sheet is drawn alike at every resolution.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace sheet {
+
+inline constexpr double MillimetresPerInch = 25.4;
+inline constexpr double MillimetresPerPoint = MillimetresPerInch / 72;
+
+class TSheetPainter {
+ public:
+  // `painter` is active on `device`; both outlive this.
+  TSheetPainter(QPagedPaintDevice& device, QPainter& painter);
+
+  double Mm(double millimetres) const { return millimetres * unit_; }
+  const QRectF& Area() const { return area_; }
+  QPainter& Painter() { return painter_; }
+  const QPagedPaintDevice& Device() const { return device_; }
+
+  void NewPage();
+
+  // The desktop's font at `points`.
+  QFont Font(double points, bool bold = false) const;
+  QFontMetricsF Metrics(const QFont& font) const;
+
+  // A pen of `millimetres` width, never cosmetic, so lines keep their width on every device.
+  QPen Pen(double millimetres, Qt::PenStyle style = Qt::SolidLine) const;
+  QPen Pen(double millimetres, Qt::PenStyle style, const QColor& colour) const;
+
+  // `text` in `font`, wrapped across the area's width from `top`; returns the bottom of the text.
+  double Paragraph(const QString& text, const QFont& font, double top, Qt::Alignment align);
+
+  // One line of `text` in `font` within `box`, its point size reduced until it fits the width.
+  void FittedLine(const QString& text, QFont font, const QRectF& box, Qt::Alignment align);
+
+  // Paragraphs of text, each in its font, wrapped across `box` one below the other from its top,
+  // every font reduced by the same factor until all of them fit the box's height.
+  void FittedParagraphs(const std::vector<std::pair<QString, QFont>>& paragraphs, const QRectF& box,
+                        Qt::Alignment align);
+
+ private:
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  double unit_;
+  QRectF area_;
+};
+
+}  // namespace sheet
