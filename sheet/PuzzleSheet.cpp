@@ -1,17 +1,18 @@
 #include "sheet/PuzzleSheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
+#include "platform/TextFile.h"
 #include "sheet/DiceNet.h"
 #include "sheet/SheetPainter.h"
 #include "solver/SolutionCount.h"
@@ -464,25 +465,20 @@ QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzl
 QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,
                        const solver::TExplanation& explanation, const TSheetOptions& options) {
   if (const std::optional<QString> refusal = Refusal(puzzle, explanation)) return *refusal;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Cannot write %1: %2"))
-        .arg(path, file.errorString());
+  // Drawn in memory, then written as a text file is saved: a PDF replaces the old file only once
+  // it is whole and on the disk, and a named pipe or a device is refused in the same words.
+  QByteArray pdf;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(Title());
     writer.setCreator(QStringLiteral("Quillor"));
     writer.setPageLayout(DefaultPageLayout(options.PageSize));
     const QString problem = WritePuzzleSheet(writer, puzzle, explanation, options);
-    if (!problem.isEmpty()) {
-      file.cancelWriting();
-      return problem;
-    }
+    if (!problem.isEmpty()) return problem;
   }
-  if (!file.commit())
-    return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Cannot write %1: %2"))
-        .arg(path, file.errorString());
-  return {};
+  return platform::WriteWholeFile(path, pdf);
 }
 
 QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,

@@ -447,6 +447,30 @@ class TestCommandLine : public QObject {
         << QStringList{"--count=puzzle.txt"} << builtIn << "" << 1 << QStringList{}
         << "Unexpected value after '--count'.\n" + tryHelp;
   }
+  // --pdf onto a named pipe is refused as a save is, and the pipe stays.
+  void aPdfOntoANamedPipeIsRefused() {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("out.pdf");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QFile puzzle(folder.filePath("puzzle.txt"));
+    QVERIFY(puzzle.open(QIODevice::WriteOnly));
+    puzzle.write(QByteArray::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
+    puzzle.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("LC_ALL", "C");
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QUILLOR_PROGRAM, {"--pdf", "out.pdf", "puzzle.txt"});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             "\"out.pdf\" could not be saved: it is a named pipe, not a file.\n");
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
+  }
+
   void theConsoleJobs() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);

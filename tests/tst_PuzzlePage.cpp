@@ -28,6 +28,7 @@
 
 #include "combo/UcomboV2.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "solver/Explanation.h"
 #include "solver/Puzzle.h"
 #include "solver/SolutionCount.h"
@@ -805,6 +806,23 @@ class TestPuzzlePage : public QObject {
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                 .contains(QRegularExpression("\\nPages:\\s+([3-9]|\\d\\d+)\\n")));
+  }
+
+  // A named pipe chosen for the PDF is refused as "Save..." refuses it, and stays a pipe.
+  void exportPdfRefusesANamedPipe() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    Retype(page, QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.pdf");
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    const FileDialogAnswer answer(path);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::mouseClick(page.ExportPdfBtn, Qt::LeftButton);
+    QCOMPARE(warnings.texts,
+             std::vector<std::string>{platform::WriteTextFile(path, "BITE\n").toStdString()});
+    QVERIFY(warnings.texts[0].find("named pipe") != std::string::npos);
+    QVERIFY(QFileInfo(path).isFile() == false && QFileInfo::exists(path));
   }
 
   // "Print..." opens the print preview with the sheet's pages drawn, three or more.

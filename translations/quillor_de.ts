@@ -290,10 +290,6 @@
         <source>The sheet cannot be drawn on this device.</source>
         <translation>Das Blatt lässt sich auf diesem Gerät nicht zeichnen.</translation>
     </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>text::CheckText</name>
