@@ -573,7 +573,7 @@ class TestPuzzleSheet : public QObject {
   void unwritablePathIsNamed() {
     const QString path = QStringLiteral("/nonexistent-folder/sheet.pdf");
     const QString problem = WritePuzzlePdf(path, solver::BuiltInPuzzle(), {});
-    QVERIFY2(problem.startsWith(QStringLiteral("Cannot write ") + path + ':'), qPrintable(problem));
+    QCOMPARE(problem, "\"" + path + "\" could not be saved: No such file or directory.");
   }
 
   void pageSizeFollowsTheLocale_data() {
