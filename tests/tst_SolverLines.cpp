@@ -61,7 +61,7 @@ class TestSolverLines : public QObject {
     QCOMPARE(allowed[std::size_t(LetterIndex('Q'))], std::string("Q:ABCDEFGHIJKLMNOPRSTUVWYZ"));
     // U, out of QUIZ, is allowed beside I and Z now, and beside V.
     QCOMPARE(allowed[std::size_t(LetterIndex('U'))], std::string("U:ABCDFGHIKLNOSVWZ"));
-    QCOMPARE(notAllowed[std::size_t(LetterIndex('E'))], std::string("E:BITRWFLHMUAGKOZ"));
+    QCOMPARE(notAllowed[std::size_t(LetterIndex('E'))], std::string("E:BITRWFLHMUAGKZO"));
   }
 
   void tileLines() {
