@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -14,6 +15,8 @@ constexpr std::uint32_t NeighbourBits = SizeUnit - 1;
 constexpr std::uint32_t FullDie = static_cast<std::uint32_t>(FacesPerDie) << SizeShift;
 // The orders of four dice: each solution is FourDiceOrders ordered colourings.
 constexpr std::uint64_t FourDiceOrders = 1 * 2 * 3 * 4;
+// How many orders, those of the lowest estimates, are walked without sizes to choose among.
+constexpr std::size_t WalkedOrders = 4;
 
 int SizeOf(std::uint32_t die) { return static_cast<int>(die >> SizeShift); }
 
@@ -25,10 +28,12 @@ std::uint64_t Binomial(int n, int k) {
   return result;
 }
 
+}  // namespace
+
 // The states of one step and their counts, in the order first met: an open-addressing index over
 // a dense list, so that a step reads only the states it has, and starting the next step clears
 // nothing but a stamp.
-class TStateTable {
+class TColouringCount::TStates {
  public:
   using TKey = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -89,11 +94,15 @@ class TStateTable {
   std::size_t mask_ = 0;
 };
 
-TStateTable::TKey KeyOf(const std::array<std::uint32_t, DieCount>& dice) {
+namespace {
+
+using TKey = std::pair<std::uint64_t, std::uint64_t>;
+
+TKey KeyOf(const std::array<std::uint32_t, DieCount>& dice) {
   return {dice[0] | std::uint64_t{dice[1]} << 32, dice[2] | std::uint64_t{dice[3]} << 32};
 }
 
-std::array<std::uint32_t, DieCount> DiceOf(const TStateTable::TKey& key) {
+std::array<std::uint32_t, DieCount> DiceOf(const TKey& key) {
   return {static_cast<std::uint32_t>(key.first), static_cast<std::uint32_t>(key.first >> 32),
           static_cast<std::uint32_t>(key.second), static_cast<std::uint32_t>(key.second >> 32)};
 }
@@ -112,7 +121,8 @@ void SortDice(std::array<std::uint32_t, DieCount>& d) {
 
 }  // namespace
 
-TColouringCount::TColouringCount(const std::vector<TLetterMask>& words, TLetterMask letters) {
+TColouringCount::TColouringCount(const std::vector<TLetterMask>& words, TLetterMask letters)
+    : now_(std::make_unique<TStates>()), next_(std::make_unique<TStates>()) {
   for (TLetterMask word : words) {
     if (std::popcount(word) < 2) continue;
     for (TLetterMask m = word; m != 0; m &= m - 1) {
@@ -124,8 +134,10 @@ TColouringCount::TColouringCount(const std::vector<TLetterMask>& words, TLetterM
   free_ = std::popcount(letters & ~joined_);
 }
 
-std::vector<int> TColouringCount::GreedyOrder(int start) const {
-  std::vector<int> order{start};
+TColouringCount::~TColouringCount() = default;
+
+TColouringCount::TOrder TColouringCount::GreedyOrder(int start) const {
+  TOrder order{{start}, 0};
   TLetterMask taken = TLetterMask{1} << start;
   // The taken letters that still have a neighbour not taken.
   TLetterMask frontier = (neighbours_[static_cast<std::size_t>(start)] != 0) ? taken : 0;
@@ -158,16 +170,16 @@ std::vector<int> TColouringCount::GreedyOrder(int start) const {
         frontier &= ~(TLetterMask{1} << letter);
       }
     }
-    order.push_back(best);
+    order.Letters.push_back(best);
+    order.Estimate += std::pow(DieCount, std::popcount(frontier));
   }
   return order;
 }
 
 std::uint64_t TColouringCount::Walk(const std::vector<int>& order, bool sized,
                                     std::uint64_t limit) {
-  TStateTable tables[2];
-  TStateTable* now = &tables[0];
-  TStateTable* next = &tables[1];
+  TStates* now = now_.get();
+  TStates* next = next_.get();
   now->Restart();
   now->Add(KeyOf({}), 1);
   std::uint64_t steps = 0;
@@ -221,17 +233,25 @@ std::uint64_t TColouringCount::Walk(const std::vector<int>& order, bool sized,
 }
 
 std::uint64_t TColouringCount::Solutions() {
-  std::vector<int> order;
+  std::vector<TOrder> orders;
+  for (TLetterMask m = joined_; m != 0; m &= m - 1)
+    orders.push_back(GreedyOrder(std::countr_zero(m)));
+  // Cheapest estimates first; those are walked without sizes, and the walks after the first
+  // mostly stop early.
+  std::stable_sort(orders.begin(), orders.end(),
+                   [](const TOrder& a, const TOrder& b) { return a.Estimate < b.Estimate; });
+  if (orders.size() > WalkedOrders) orders.resize(WalkedOrders);
+  const std::vector<int>* order = nullptr;
   std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
-  for (TLetterMask m = joined_; m != 0; m &= m - 1) {
-    std::vector<int> candidate = GreedyOrder(std::countr_zero(m));
-    const std::uint64_t cost = Walk(candidate, false, best);
-    if (cost < best) {
+  for (const TOrder& candidate : orders) {
+    const std::uint64_t cost = Walk(candidate.Letters, false, best);
+    if (cost < best || order == nullptr) {
       best = cost;
-      order = std::move(candidate);
+      order = &candidate.Letters;
     }
   }
-  Walk(order, true, std::numeric_limits<std::uint64_t>::max());
+  Walk(order != nullptr ? *order : std::vector<int>{}, true,
+       std::numeric_limits<std::uint64_t>::max());
   return ordered_ / FourDiceOrders;
 }
 

@@ -19,11 +19,14 @@
 // Cost: the states at a step are bounded by the ways of colouring the letters taken that still
 // have neighbours not taken (at most 4^w / 4! for w such letters), times the dice's sizes; the
 // order is chosen by walking each candidate order without the sizes (a far smaller walk), stopped
-// as soon as it costs more than the best so far. Puzzles of four-letter words only that use all
-// 24 letters have a faster count of their own (SolutionCount.cpp).
+// as soon as it costs more than the best so far; the orders tried are the few of the lowest
+// estimates. Puzzles
+// of four-letter words only that use all 24 letters have a faster count of their own
+// (SolutionCount.cpp).
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/Letters.h"
@@ -35,6 +38,9 @@ class TColouringCount {
   // `words`: each word's letters as a mask (one to four letters; one-letter words join nothing);
   // `letters`: the 24 letters of the dice, holding every letter of the words.
   TColouringCount(const std::vector<TLetterMask>& words, TLetterMask letters);
+  ~TColouringCount();
+  TColouringCount(const TColouringCount&) = delete;
+  TColouringCount& operator=(const TColouringCount&) = delete;
 
   // The number of solutions, dice unordered. At most C(24, 6, 6, 6, 6) / 4! < 2^37.
   std::uint64_t Solutions();
@@ -45,10 +51,18 @@ class TColouringCount {
   using TDie = std::uint32_t;
   using TState = std::array<TDie, DieCount>;
 
+  class TStates;  // one step's states and their counts
+
+  // An order of the joined letters and its estimated cost: the sum over its steps of 4^w, for w
+  // taken letters with a neighbour not taken.
+  struct TOrder {
+    std::vector<int> Letters;
+    double Estimate = 0;
+  };
   // The order that leaves the fewest taken letters with neighbours not taken, greedily from
   // `start`: each next letter is the one after which the fewest do, ties to the one joined to most
   // taken letters, then to the lowest.
-  std::vector<int> GreedyOrder(int start) const;
+  TOrder GreedyOrder(int start) const;
   // Walks `order` and returns the number of steps from a state to the next it took, or `limit`
   // when it would take more. With `sized`, the dice count their letters and fill up, and the
   // ordered count of colourings (free letters included) is left in ordered_; without, only the
@@ -59,6 +73,8 @@ class TColouringCount {
   TLetterMask joined_ = 0;  // the letters with a neighbour
   int free_ = 0;            // the letters of the dice with none
   std::uint64_t ordered_ = 0;
+  // The states of the step walked and of the next; kept from walk to walk for their room.
+  std::unique_ptr<TStates> now_, next_;
 };
 
 }  // namespace solver
