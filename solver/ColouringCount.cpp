@@ -38,58 +38,60 @@ class TColouringCount::TStates {
   using TKey = std::pair<std::uint64_t, std::uint64_t>;
 
   void Restart() {
-    keys_.clear();
-    counts_.clear();
+    entries_.clear();
     if (++stamp_ == 0) {  // the stamps wrapped: every slot must read empty again
-      std::fill(stamps_.begin(), stamps_.end(), 0);
+      std::fill(slots_.begin(), slots_.end(), 0);
       stamp_ = 1;
     }
     if (slots_.empty()) Resize(MinimumSlots);
   }
   void Add(const TKey& key, std::uint64_t count) {
     for (std::size_t s = Hash(key) & mask_;; s = (s + 1) & mask_) {
-      if (stamps_[s] != stamp_) {
-        stamps_[s] = stamp_;
-        slots_[s] = static_cast<std::uint32_t>(keys_.size());
-        keys_.push_back(key);
-        counts_.push_back(count);
+      const std::uint64_t slot = slots_[s];
+      if (slot >> StampShift != stamp_) {
+        slots_[s] = std::uint64_t{stamp_} << StampShift | entries_.size();
+        entries_.push_back({key, count});
         // Kept at most half full, so a probe ends soon.
-        if (2 * keys_.size() > slots_.size()) Resize(2 * slots_.size());
+        if (2 * entries_.size() > slots_.size()) Resize(2 * slots_.size());
         return;
       }
-      if (keys_[slots_[s]] == key) {
-        counts_[slots_[s]] += count;
+      TEntry& entry = entries_[static_cast<std::uint32_t>(slot)];
+      if (entry.Key == key) {
+        entry.Count += count;
         return;
       }
     }
   }
-  std::size_t Size() const { return keys_.size(); }
-  const TKey& Key(std::size_t i) const { return keys_[i]; }
-  std::uint64_t Count(std::size_t i) const { return counts_[i]; }
+  std::size_t Size() const { return entries_.size(); }
+  const TKey& Key(std::size_t i) const { return entries_[i].Key; }
+  std::uint64_t Count(std::size_t i) const { return entries_[i].Count; }
 
  private:
+  struct TEntry {
+    TKey Key;
+    std::uint64_t Count;
+  };
   static constexpr std::size_t MinimumSlots = 64;
+  // A slot holds the stamp of the step that filled it above StampShift, the entry's index below.
+  static constexpr int StampShift = 32;
   static std::size_t Hash(const TKey& key) {
-    const std::uint64_t h = key.first * 0x9E3779B97F4A7C15ull ^ key.second * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<std::size_t>(h ^ h >> 29);
+    const std::uint64_t h =
+        (key.first ^ key.second * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32 ^ h);
   }
   void Resize(std::size_t slots) {
     slots_.assign(slots, 0);
-    stamps_.assign(slots, 0);
     stamp_ = 1;
     mask_ = slots - 1;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      std::size_t s = Hash(keys_[i]) & mask_;
-      while (stamps_[s] == stamp_) s = (s + 1) & mask_;
-      stamps_[s] = stamp_;
-      slots_[s] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      std::size_t s = Hash(entries_[i].Key) & mask_;
+      while (slots_[s] >> StampShift == stamp_) s = (s + 1) & mask_;
+      slots_[s] = std::uint64_t{stamp_} << StampShift | i;
     }
   }
 
-  std::vector<TKey> keys_;
-  std::vector<std::uint64_t> counts_;
-  std::vector<std::uint32_t> slots_;   // index into keys_ of each slot in use
-  std::vector<std::uint32_t> stamps_;  // a slot is in use when its stamp is the current one
+  std::vector<TEntry> entries_;
+  std::vector<std::uint64_t> slots_;
   std::uint32_t stamp_ = 0;
   std::size_t mask_ = 0;
 };
