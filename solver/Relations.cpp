@@ -34,7 +34,7 @@ std::vector<std::string> StartingWordOrder(const TPuzzle& puzzle, const TRelatio
   // Sorted as keys, so that ties and the digits' order follow the platform's comparison exactly.
   platform::TStringList keys;
   for (const std::string& word : puzzle.Words) {
-    keys.Add(platform::FormatOrderKey(Promise(word, relations), word));
+    if (IsFullWord(word)) keys.Add(platform::FormatOrderKey(Promise(word, relations), word));
   }
   keys.Sort();
   std::vector<std::string> order;

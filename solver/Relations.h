@@ -27,9 +27,10 @@ TRelations Relate(const TPuzzle& puzzle);
 // The number of ALLOWED letters summed over the letters of `word`.
 int Promise(const std::string& word, const TRelations& relations);
 
-// `puzzle`'s words, most promising first: ascending Promise, words of equal promise in
-// alphabetical order, as the keys "%2d%s" (the sum, then the word) sort with the platform's
-// case-insensitive, locale-aware comparison.
+// `puzzle`'s words of four letters (IsFullWord: those that can name the four dice), most
+// promising first: ascending Promise, words of equal promise in alphabetical order, as the keys
+// "%2d%s" (the sum, then the word) sort with the platform's case-insensitive, locale-aware
+// comparison. Never empty for a usable puzzle (IsUsable).
 std::vector<std::string> StartingWordOrder(const TPuzzle& puzzle, const TRelations& relations);
 
 }  // namespace solver

@@ -12,7 +12,8 @@ bool CanThrowAllWords(const std::array<TLetterMask, DieCount>& sets,
     const TLetterMask letters = LetterMask(word);
     int hits = 0;
     for (TLetterMask set : sets) hits += std::popcount(letters & set);
-    if (hits != LettersPerWord) result = false;
+    // A word of five letters or more is never thrown, whatever its hits.
+    if (word.size() > LettersPerWord || hits != static_cast<int>(word.size())) result = false;
   }
   return result;
 }

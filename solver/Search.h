@@ -20,8 +20,11 @@ struct TChoice {
 
 using TDiceSets = std::array<TCandidateSets, DieCount>;
 
-// True when, for every word of `words`, its letters are found exactly four times among the four
-// sets (letter-on-die occurrences; every word is examined).
+// True when every word of `words` has one to four letters and its letters are found exactly as
+// many times among the four sets as it has letters (letter-on-die occurrences; every word is
+// examined). On sets that
+// are cleaned (Clean), no set holds two letters of a word, so every word of one to four letters
+// then stands on different dice.
 bool CanThrowAllWords(const std::array<TLetterMask, DieCount>& sets,
                       const std::vector<std::string>& words);
 

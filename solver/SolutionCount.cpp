@@ -7,6 +7,7 @@
 
 #include "combo/UcomboV2.h"
 #include "solver/CandidateSets.h"
+#include "solver/ColouringCount.h"
 #include "solver/Relations.h"
 #include "solver/Search.h"
 
@@ -168,11 +169,15 @@ std::uint64_t CountSolutions(const TPuzzle& puzzle) {
   // The walk takes the sets in the order of their words, for its letter order.
   std::vector<TLetterMask> words;
   std::unordered_set<TLetterMask> seen;
+  bool fullWords = true;
   for (const std::string& word : puzzle.Words) {
     const TLetterMask mask = LetterMask(word);
+    fullWords &= IsFullWord(word);
     if (seen.insert(mask).second) words.push_back(mask);
   }
-  return TUnionWalk(std::move(words)).Sum() / Pairings;
+  // The walk over unions of two dice holds when every word has one letter on each die.
+  if (fullWords && FreeLetters(puzzle) == 0) return TUnionWalk(std::move(words)).Sum() / Pairings;
+  return TColouringCount(words, puzzle.Letters).Solutions();
 }
 
 std::optional<std::array<std::string, DieCount>> FirstListedDice(const TPuzzle& puzzle) {

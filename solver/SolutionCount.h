@@ -14,10 +14,13 @@ namespace solver {
 // The number of solutions of `puzzle`, dice unordered: two solutions differ only in which
 // letters share a die. 0 for a puzzle that is not usable (IsUsable).
 //
-// Counts without visiting the solutions. Every word has exactly one letter on each die, so
-// the union U of two dice holds exactly two letters of every word; each solution splits into
-// a pair of dice and the other pair in three ways, and U containing one fixed letter picks one
-// union of each split. So
+// Counts without visiting the solutions. A puzzle with a word of fewer than four letters or a
+// free letter is counted as colourings of the graph of its words (ColouringCount.h). A puzzle
+// of four-letter words only that use all 24 letters has the faster count below.
+//
+// Every word has exactly one letter on each die, so the union U of two dice holds exactly two
+// letters of every word; each solution splits into a pair of dice and the other pair in three ways,
+// and U containing one fixed letter picks one union of each split. So
 //   count = (1/3) * sum over 12-letter U holding the fixed letter, |U n w| = 2 for every word w,
 //           of P(U) * P(the other 12 letters),
 // where P(V) is the number of ways to part V into two unordered six-letter dice that keep

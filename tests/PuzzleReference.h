@@ -12,12 +12,15 @@
 
 namespace reference {
 
-// Counts the solutions one by one: the letters in alphabetical order each go onto a die that
-// has a free face and holds no letter sharing a word with it; a die not used yet is only ever
-// the lowest-numbered unused one, so each unordered set of four dice is met exactly once.
+// Counts the solutions one by one: the letters of the dice in alphabetical order each go onto a
+// die that has a free face and holds no letter sharing a word with it; a die not used yet is only
+// ever the lowest-numbered unused one, so each unordered set of four dice is met exactly once.
+// The letters of the dice are `letters` (bit n for 'A' + n), or the words' when it is 0; words of
+// any length count, a letter in no word goes wherever a face is free; other than 24 letters
+// count no solution.
 class PlainCount {
  public:
-  explicit PlainCount(const std::vector<std::string>& words) {
+  explicit PlainCount(const std::vector<std::string>& words, std::uint32_t letters = 0) {
     for (const std::string& word : words) {
       for (char a : word) {
         letters_ |= Bit(a);
@@ -26,6 +29,7 @@ class PlainCount {
         }
       }
     }
+    if (letters != 0) letters_ = (letters_ & ~letters) != 0 ? 0 : letters;
     for (int n = 0; n < 26; ++n) {
       if (letters_ >> n & 1) order_.push_back(n);
     }
@@ -64,8 +68,9 @@ class PlainCount {
   std::array<int, 4> sizes_{};
 };
 
-inline std::uint64_t PlainCountSolutions(const std::vector<std::string>& words) {
-  return PlainCount(words).Count();
+inline std::uint64_t PlainCountSolutions(const std::vector<std::string>& words,
+                                         std::uint32_t letters = 0) {
+  return PlainCount(words, letters).Count();
 }
 
 // Counts the solutions with the dice told apart (die 1 to 4), each letter on one of the dice

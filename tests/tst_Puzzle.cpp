@@ -19,7 +19,7 @@ const char* const DisjointWords = "ABCD EFGH IJKL MNOP QRST UVWX";
 std::string BuiltInText() { return PuzzleText(BuiltInPuzzle()); }
 
 // True when `dice` are four dice of six letters that hold every letter of `puzzle` once and
-// throw each of its words.
+// throw each of its words: no die holds two letters of one word.
 bool ThrowsEveryWord(const std::array<std::string, DieCount>& dice, const TPuzzle& puzzle) {
   TLetterMask all = 0;
   for (const std::string& die : dice) {
@@ -31,7 +31,7 @@ bool ThrowsEveryWord(const std::array<std::string, DieCount>& dice, const TPuzzl
   if (all != puzzle.Letters) return false;
   return std::all_of(puzzle.Words.begin(), puzzle.Words.end(), [&](const std::string& word) {
     return std::all_of(dice.begin(), dice.end(), [&](const std::string& die) {
-      return std::popcount(LetterMask(die) & LetterMask(word)) == 1;
+      return std::popcount(LetterMask(die) & LetterMask(word)) <= 1;
     });
   });
 }
@@ -151,12 +151,13 @@ class TestPuzzle : public QObject {
     QCOMPARE(CountSolutions(spoilt), 0ull);
     QVERIFY(!FirstListedDice(spoilt));
     // Rows that read the same words share one plain count, the slow part of the table.
-    static std::map<std::vector<std::string>, std::uint64_t> plainCounts;
+    static std::map<std::vector<std::string>, std::uint64_t> plainCounts;  // the letters follow
     const auto known = plainCounts.find(result.Puzzle.Words);
-    const std::uint64_t plain = known != plainCounts.end()
-                                    ? known->second
-                                    : plainCounts[result.Puzzle.Words] =
-                                          reference::PlainCountSolutions(result.Puzzle.Words);
+    const std::uint64_t plain =
+        known != plainCounts.end()
+            ? known->second
+            : plainCounts[result.Puzzle.Words] =
+                  reference::PlainCountSolutions(result.Puzzle.Words, result.Puzzle.Letters);
     QCOMPARE(plain, count);
     // Saved and read back, the puzzle is the same.
     const TPuzzleCheck again = CheckPuzzle(PuzzleText(result.Puzzle));
@@ -316,6 +317,109 @@ class TestPuzzle : public QObject {
     const auto dice = FirstListedDice(check.Puzzle);
     QCOMPARE(dice.has_value(), count != 0);
     if (dice) QVERIFY(ThrowsEveryWord(*dice, check.Puzzle));
+  }
+
+  // Short words and free letters, counted against the plain count. A one-letter word joins
+  // nothing: its letter is as free as one in no word.
+  void countsWithFreeLetters_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray builtIn = QByteArray::fromStdString(BuiltInText());
+    QByteArray lessQuiz = "without: Q X\n" + builtIn;
+    lessQuiz.replace("QUIZ\n", "");
+    QTest::addRow("the built-in words less QUIZ, without: Q X: V is free") << lessQuiz;
+    QTest::addRow("and V as a word of one letter") << lessQuiz + "V\n";
+    QTest::addRow("two free letters: V and Z") << QByteArray(
+        "without: Q X\nBREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK "
+        "TROD\n");
+    QTest::addRow("short words the dice throw: AB CUP A") << builtIn + "AB CUP A";
+    QTest::addRow("IS: I and S share a die, none") << builtIn + "IS";
+    QTest::addRow("FOR: F and R share a die, none") << builtIn + "FOR";
+    QTest::addRow("short words only beside one word of four")
+        << QByteArray("ABCD AE BF CG DH EFG IJK LMN OPQ RST UVW XIL");
+    QTest::addRow("many pairs") << QByteArray(
+        "ABCD AE AF AG BE BH BI CF CJ CK DG DL DM EN FO GP HQ IR JS KT LU MV NW OX PQ RS TU VW "
+        "XN");
+    QTest::addRow("a three-letter word on each letter")
+        << QByteArray("ABCD AEF BGH CIJ DKL EGI FHJ KMN LOP MOQ NPR QST RUV SUW TVX EKW");
+  }
+  void countsWithFreeLetters() {
+    QFETCH(QByteArray, text);
+    const TPuzzleCheck check = CheckPuzzle(text.toStdString());
+    QVERIFY2(check.Usable, qPrintable(text::CheckText(check)));
+    const std::uint64_t count = CountSolutions(check.Puzzle);
+    QCOMPARE(count, reference::PlainCountSolutions(check.Puzzle.Words, check.Puzzle.Letters));
+    const auto dice = FirstListedDice(check.Puzzle);
+    QCOMPARE(dice.has_value(), count != 0);
+    if (dice) QVERIFY(ThrowsEveryWord(*dice, check.Puzzle));
+  }
+
+  // A puzzle with one solution, each word in turn left out while at most `free` letters then
+  // stand in no word; read back with the line "without:" naming the two letters left out of
+  // the dice.
+  void countsOfMinimalPuzzlesWithWordsLeftOut_data() {
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("free");
+    for (unsigned seed : {3u, 4u}) {
+      for (int free : {1, 2, 4}) QTest::addRow("seed %u, %d free", seed, free) << seed << free;
+    }
+  }
+  void countsOfMinimalPuzzlesWithWordsLeftOut() {
+    QFETCH(unsigned, seed);
+    QFETCH(int, free);
+    std::vector<std::string> words = reference::MinimalRandomPuzzle(seed);
+    const TLetterMask letters = PuzzleOfWords(words).Letters;
+    const auto freeIn = [&](const std::vector<std::string>& list) {
+      return std::popcount(letters & ~PuzzleOfWords(list).Letters);
+    };
+    for (std::size_t i = 0; i < words.size() && words.size() > 1;) {
+      std::vector<std::string> fewer = words;
+      fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+      if (freeIn(fewer) <= free) {
+        words = std::move(fewer);
+      } else {
+        ++i;
+      }
+    }
+    const TPuzzleCheck check =
+        CheckPuzzle(PuzzleText(PuzzleOfWords(words, AlphabetMask & ~letters)));
+    QVERIFY2(check.Usable, qPrintable(text::CheckText(check)));
+    QCOMPARE(check.Puzzle.Letters, letters);
+    QVERIFY(std::popcount(FreeLetters(check.Puzzle)) >= 1);
+    const std::uint64_t count = CountSolutions(check.Puzzle);
+    QCOMPARE(count, reference::PlainCountSolutions(words, letters));
+    QVERIFY(count >= 1);
+    const auto dice = FirstListedDice(check.Puzzle);
+    QVERIFY(dice);
+    QVERIFY(ThrowsEveryWord(*dice, check.Puzzle));
+  }
+
+  // Counts too large to visit one by one, worked out by hand: the words' letters go onto
+  // different dice in the ways given, and the free letters fill the faces left.
+  void countsOfFewWordsByFormula_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qulonglong>("count");
+    // A, B, C and D name the dice; the 20 free letters fill five faces of each: 20! / 5!^4.
+    QTest::addRow("one word, 20 free letters")
+        << QByteArray("without: Y Z\nABCD") << 11732745024ull;
+    // EFGH goes onto the named dice in 4! ways, then 16! / 4!^4.
+    QTest::addRow("two words, 16 free letters")
+        << QByteArray("without: Y Z\nABCD EFGH") << 24ull * 63063000ull;
+    // E on a die other than A's: 3 ways, then 19! / (4! 5!^3).
+    QTest::addRow("a word and a pair, 19 free letters")
+        << QByteArray("without: Y Z\nABCD AE") << 3ull * 2933186256ull;
+    // One-letter words join nothing: as the first row.
+    QTest::addRow("one word and one-letter words")
+        << QByteArray("without: Y Z\nABCD E F G") << 11732745024ull;
+  }
+  void countsOfFewWordsByFormula() {
+    QFETCH(QByteArray, text);
+    QFETCH(qulonglong, count);
+    const TPuzzleCheck check = CheckPuzzle(text.toStdString());
+    QVERIFY2(check.Usable, qPrintable(text::CheckText(check)));
+    QCOMPARE(CountSolutions(check.Puzzle), count);
+    const auto dice = FirstListedDice(check.Puzzle);
+    QVERIFY(dice);
+    QVERIFY(ThrowsEveryWord(*dice, check.Puzzle));
   }
 };
 

@@ -603,6 +603,14 @@ class TestPuzzlePage : public QObject {
         << "Die 1: A E I M Q U; Die 2: B F J N R V; Die 3: C G K O S W; Die 4: D H L P T X";
     QTest::addRow("no dice throw them all") << NoSolutionWords << "No solution"
                                             << "";
+    // V, in no word, takes the face Q left; AB leaves dice 2 and 4 out.
+    QString lessQuiz = "without: Q X\n" +
+                       QString::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle())) + "AB\n";
+    lessQuiz.remove("QUIZ\n");
+    QTest::addRow("a free letter and a short word")
+        << lessQuiz << "Exactly one solution"
+        << "Die 1: A H J T W Z; Die 2: C F I M R S; Die 3: B G K L O U; Die 4: D E N P V Y; by "
+           "elimination: V on die 4";
   }
   void countAndDice() {
     QFETCH(QString, words);
@@ -626,18 +634,38 @@ class TestPuzzlePage : public QObject {
                    page.DiceView->Net(die)->accessibleDescription(),
                dice[die].isEmpty() ? QString("Die %1: ").arg(die + 1) : dice[die]);
     }
-    // The table: a row for every word, the letter each die shows for it.
+    // The table: a row for every word, the letter each die shows for it (none where a short
+    // word leaves the die out), then the free letters on their dice.
     const QTableWidget* table = page.DiceView->Table();
-    const std::vector<std::string> memoWords =
-        solver::CheckPuzzle(words.toStdString()).Puzzle.Words;
-    QCOMPARE(table->rowCount(), description.isEmpty() ? 0 : int(memoWords.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
+    const solver::TPuzzle memoPuzzle = solver::CheckPuzzle(words.toStdString()).Puzzle;
+    const std::vector<std::string>& memoWords = memoPuzzle.Words;
+    const std::string free = solver::LettersOf(solver::FreeLetters(memoPuzzle));
+    QCOMPARE(table->rowCount(),
+             description.isEmpty() ? 0 : int(memoWords.size()) + (free.empty() ? 0 : 1));
+    if (!description.isEmpty() && !free.empty()) {
+      const int last = table->rowCount() - 1;
+      QCOMPARE(table->verticalHeaderItem(last)->text(), QString("by elimination"));
+      QString letters;
+      for (int die = 0; die < 4; ++die) {
+        const QString shown = table->item(last, die)->text();
+        for (QChar letter : shown) {
+          QVERIFY(page.DiceView->Dice()[std::size_t(die)].find(letter.toLatin1()) !=
+                  std::string::npos);
+        }
+        letters += shown;
+      }
+      std::string sortedFree = letters.toStdString();
+      std::sort(sortedFree.begin(), sortedFree.end());
+      QCOMPARE(sortedFree, free);
+    }
+    for (int row = 0; row < int(memoWords.size()) && row < table->rowCount(); ++row) {
       const QString word = table->verticalHeaderItem(row)->text();
       QCOMPARE(word.toStdString(), memoWords[std::size_t(row)]);
       QString letters;
       for (int die = 0; die < 4; ++die) {
         const QString shown = table->item(row, die)->text();
-        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.size() <= 1);
+        if (shown.isEmpty()) continue;
         QVERIFY(page.DiceView->Dice()[std::size_t(die)].find(shown[0].toLatin1()) !=
                 std::string::npos);
         letters += shown;

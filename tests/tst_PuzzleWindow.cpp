@@ -213,6 +213,32 @@ class TestPuzzleWindow : public QObject {
     QCOMPARE(form.Memo1->LineCount(), 3);
   }
 
+  // A free letter and short words: only the words of four letters start, V (in no word) is
+  // allowed beside the other 23 letters, and the steps find the one solution, V where Q was.
+  void freeLetterAndShortWordsThroughTheSteps() {
+    std::string text = "without: Q X\n" + PuzzleText(BuiltInPuzzle()) + "AB\nCUP\nA\n";
+    text.erase(text.find("QUIZ\n"), 5);
+    const TPuzzleCheck check = CheckPuzzle(text);
+    QVERIFY(check.Usable);
+    TForm1 form;
+    form.show();
+    form.UsePuzzle(check.Puzzle);
+    QCOMPARE(Lines(form.WordListBox), check.Puzzle.Words);
+    const std::vector<std::string> starts = Items(form.ComboBox1);
+    QCOMPARE(starts.size(), std::size_t{15});
+    QVERIFY(std::all_of(starts.begin(), starts.end(),
+                        [](const std::string& word) { return word.size() == 4; }));
+    QCOMPARE(form.UnSharedListBox->Items().Strings('V' - 'A'), std::string("V:"));
+    QCOMPARE(form.SharedListBox->Items().Strings('V' - 'A'),
+             std::string("V:ABCDEFGHIJKLMNOPRSTUWYZ"));
+    RunSteps(form, "TILE");
+    const std::vector<std::string> listing = Lines(form.ListBox8);
+    QCOMPARE(listing.size(), std::size_t{10});
+    QCOMPARE(std::vector<std::string>(listing.begin() + 6, listing.end()),
+             (std::vector<std::string>{"AHJTWZ (Combo #10)", "CFIMRS (Combo #210)",
+                                       "BGKLOU (Combo #62)", "DENPVY (Combo #7)"}));
+  }
+
   // Putting a puzzle in use after a run leaves the page as the window's showing leaves it.
   void usePuzzleLeavesThePageAsShown() {
     TForm1 fresh;

@@ -127,6 +127,13 @@ class TestSolver : public QObject {
     QCOMPARE(Promise("NIGH", Relate(puzzle)), 67);
   }
 
+  // Only a word of four letters names the dice: the order leaves the shorter ones out.
+  void startingWordOrderHasOnlyFullWords() {
+    const TPuzzle own = PuzzleOf("without: Q Z\nA BC DEF GHIJ KLMN");
+    const std::vector<std::string> order = StartingWordOrder(own, Relate(own));
+    QCOMPARE(order, (std::vector<std::string>{"GHIJ", "KLMN"}));
+  }
+
   // Puzzle -> starting word -> candidate sets made and left per die -> chosen sets and their
   // numbers -> the count of solutions.
   void steps_data() {
@@ -156,6 +163,19 @@ class TestSolver : public QObject {
         << "ABCD" << QList<int>{15504, 15504, 15504, 15504} << QList<int>{1024, 1024, 1024, 1024}
         << QStringList{"AEIMQU", "BFJNRV", "CGKOSW", "DHLPTX"} << QList<int>{1, 342, 683, 1024}
         << quint64{7962624};
+    // V stands in no word: it is allowed beside every letter (I's 16 letters make 4,368 sets),
+    // and the search puts it on the face the words leave, where Q was.
+    QString lessQuiz = "without: Q X\n" + builtIn;
+    lessQuiz.remove("QUIZ\n");
+    QTest::addRow("built-in words less QUIZ, without: Q X, from TILE")
+        << lessQuiz << "TILE" << QList<int>{462, 4368, 1287, 56} << QList<int>{51, 481, 187, 9}
+        << QStringList{"AHJTWZ", "CFIMRS", "BGKLOU", "DENPVY"} << QList<int>{10, 239, 62, 8}
+        << quint64{1};
+    QTest::addRow("built-in words and AB CUP A, from TILE")
+        << builtIn + "AB CUP A"
+        << "TILE" << QList<int>{462, 1287, 1287, 56} << QList<int>{20, 60, 97, 8}
+        << QStringList{"AHJTWZ", "CFIMRS", "BGKLOU", "DENPQY"} << QList<int>{6, 39, 47, 7}
+        << quint64{1};
     // ABCD and ABEF put C, D, E and F on the two dice that A and B leave, so CDEF cannot be
     // thrown: every step runs and the search finds nothing.
     QTest::addRow("no solution") << "ABCD ABEF CDEF GHIJ KLMN OPQR STUV WXGK"
@@ -280,8 +300,8 @@ class TestSolver : public QObject {
   }
 
   // The word count is exact: a letter found on two dice counts twice and fails the word as a
-  // missing one does; letters are counted, not dice.
-  void theWordCheckWantsExactlyFourHits_data() {
+  // missing one does; letters are counted, not dice, one hit for each letter of the word.
+  void theWordCheckWantsAHitPerLetter_data() {
     QTest::addColumn<QString>("die4");
     QTest::addColumn<QString>("extraWord");
     QTest::addColumn<bool>("passes");
@@ -295,8 +315,16 @@ class TestSolver : public QObject {
                                                             << "" << false;
     QTest::addRow("V of HAVE on no die") << "EDNPQY"
                                          << "HAVE" << false;
+    QTest::addRow("a word of three letters, three hits") << "EDNPQY"
+                                                         << "TIE" << true;
+    QTest::addRow("a word of one letter") << "EDNPQY"
+                                          << "A" << true;
+    QTest::addRow("V of AV on no die") << "EDNPQY"
+                                       << "AV" << false;
+    QTest::addRow("a word of five letters, five hits") << "EDNPQY"
+                                                       << "TILES" << false;
   }
-  void theWordCheckWantsExactlyFourHits() {
+  void theWordCheckWantsAHitPerLetter() {
     QFETCH(QString, die4);
     QFETCH(QString, extraWord);
     QFETCH(bool, passes);
@@ -312,7 +340,7 @@ class TestSolver : public QObject {
   void wordsNoChoiceCanThrowLeaveNoSolution_data() {
     QTest::addColumn<QString>("word");
     QTest::addRow("a letter on no die") << "HAVE";
-    QTest::addRow("three letters") << "TIE";
+    QTest::addRow("a letter on no die, in a short word") << "AV";
     QTest::addRow("five letters") << "TILES";
   }
   void wordsNoChoiceCanThrowLeaveNoSolution() {

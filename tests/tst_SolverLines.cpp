@@ -44,6 +44,26 @@ class TestSolverLines : public QObject {
     QCOMPARE(window::AllowedLines(Relate(own))[23], std::string("X:ABCDEFGHIJKLMNOPQRSTUVWY"));
   }
 
+  // A free letter (V below, and E of the one-letter word) shares no word: its NOT-allowed line
+  // lists none, its ALLOWED line the other 23 letters of the dice. Q, on no die, is allowed
+  // beside none of them and allows all 24.
+  void freeLetterLines() {
+    const TPuzzle own =
+        CheckPuzzle(
+            "without: Q X\nBITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK "
+            "TROD ZERO E")
+            .Puzzle;
+    QVERIFY(IsUsable(own));
+    const std::vector<std::string> notAllowed = window::NotAllowedLines(own);
+    const std::vector<std::string> allowed = window::AllowedLines(Relate(own));
+    QCOMPARE(notAllowed[std::size_t(LetterIndex('V'))], std::string("V:"));
+    QCOMPARE(allowed[std::size_t(LetterIndex('V'))], std::string("V:ABCDEFGHIJKLMNOPRSTUWYZ"));
+    QCOMPARE(allowed[std::size_t(LetterIndex('Q'))], std::string("Q:ABCDEFGHIJKLMNOPRSTUVWYZ"));
+    // U, out of QUIZ, is allowed beside I and Z now, and beside V.
+    QCOMPARE(allowed[std::size_t(LetterIndex('U'))], std::string("U:ABCDFGHIKLNOSVWZ"));
+    QCOMPARE(notAllowed[std::size_t(LetterIndex('E'))], std::string("E:BITRWFLHMUAGKZO"));
+  }
+
   void tileLines() {
     const TPuzzle& puzzle = BuiltInPuzzle();
     const TRelations relations = Relate(puzzle);

@@ -1240,6 +1240,14 @@ zu diesem hier herangewachsen ist.</translation>
         <source>Die %1: %2</source>
         <translation>Würfel %1: %2</translation>
     </message>
+    <message>
+        <source>by elimination</source>
+        <translation>durch Ausschluss</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
 </context>
 <context>
     <name>window::TDieNet</name>

@@ -58,18 +58,52 @@ void TDiceView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+QString TDiceView::EliminationHeading() { return tr("by elimination"); }
+
 void TDiceView::SetDice(const TDice& dice, const std::vector<std::string>& words) {
   dice_ = dice;
+  solver::TLetterMask inWords = 0;
+  for (const std::string& word : words) inWords |= solver::LetterMask(word);
+  // Per die, its letters in no word, alphabetically.
+  std::array<std::string, solver::DieCount> free;
+  bool anyFree = false;
+  for (std::size_t die = 0; die < dice_.size(); ++die) {
+    free[die] = solver::LettersOf(solver::LetterMask(dice_[die]) & ~inWords);
+    anyFree |= !free[die].empty();
+  }
+
   QStringList described;
   for (std::size_t die = 0; die < dice_.size(); ++die) {
     nets_[die]->SetLetters(dice_[die]);
     described << tr("Die %1: %2").arg(die + 1).arg(nets_[die]->accessibleDescription());
   }
-  setAccessibleDescription(described.join(QStringLiteral("; ")));
+  QString description = described.join(QStringLiteral("; "));
+  if (anyFree) {
+    QStringList placed;
+    for (std::size_t die = 0; die < free.size(); ++die) {
+      if (free[die].empty()) continue;
+      QStringList letters;
+      for (char letter : free[die]) letters << QString(QLatin1Char(letter));
+      placed << tr("%1 on die %2").arg(letters.join(QLatin1Char(' '))).arg(die + 1);
+    }
+    description += QStringLiteral("; ") + EliminationHeading() + QStringLiteral(": ") +
+                   placed.join(QStringLiteral(", "));
+  }
+  setAccessibleDescription(description);
 
   table_->setUpdatesEnabled(false);
-  table_->setRowCount(static_cast<int>(words.size()));
-  for (int row = 0; row < table_->rowCount(); ++row) {
+  table_->setRowCount(static_cast<int>(words.size()) + (anyFree ? 1 : 0));
+  if (anyFree) {
+    const int row = static_cast<int>(words.size());
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(EliminationHeading()));
+    for (int die = 0; die < solver::DieCount; ++die) {
+      auto* item =
+          new QTableWidgetItem(QString::fromStdString(free[static_cast<std::size_t>(die)]));
+      item->setTextAlignment(Qt::AlignCenter);
+      table_->setItem(row, die, item);
+    }
+  }
+  for (int row = 0; row < static_cast<int>(words.size()); ++row) {
     const std::string& word = words[static_cast<std::size_t>(row)];
     table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(word)));
     for (int die = 0; die < solver::DieCount; ++die) {
