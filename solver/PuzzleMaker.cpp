@@ -395,9 +395,10 @@ std::string_view LevelName(TLevel level) {
   return {};
 }
 
-std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source) {
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
+                        bool commonOnly) {
   return "# " + std::string(LevelName(level)) + ", seed " + std::to_string(seed) + ", from " +
-         std::string(source);
+         std::string(source) + (commonOnly ? ", common words" : "");
 }
 
 namespace {

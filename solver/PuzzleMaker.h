@@ -88,8 +88,10 @@ TMadePuzzle MakePuzzle(const std::vector<std::string>& words, const TMakeRequest
 TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
                        std::stop_token stop = {});
 
-// The first line of a made puzzle's file: "# Medium, seed 4711, from american-english".
-std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source);
+// The first line of a made puzzle's file: "# Medium, seed 4711, from american-english", and
+// ", common words" after it when only the common words of the source were taken.
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
+                        bool commonOnly = false);
 
 // "Easy", "Medium", "Hard" or "Expert", as a puzzle file's comment names it.
 std::string_view LevelName(TLevel level);
