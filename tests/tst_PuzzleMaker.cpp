@@ -167,6 +167,9 @@ class TestPuzzleMaker : public QObject {
   void wordListNameReadsAsAPersonDoes_data();
   void wordListNameReadsAsAPersonDoes();
   void installedWordListsSkipLinksAndReadmes();
+  void commonListIsTheSmallListOfTheLanguage_data();
+  void commonListIsTheSmallListOfTheLanguage();
+  void commonWordsAreThoseTheSmallListHas();
   void installedDictionaryGivesPuzzleWords();
 
   void madePuzzleIsUniqueMinimalAndAtItsLevel_data();
@@ -318,6 +321,57 @@ void TestPuzzleMaker::installedWordListsSkipLinksAndReadmes() {
   QVERIFY(InstalledWordLists(folder + "/missing").empty());
   QCOMPARE(ReadWordList(folder + "/american-english"), std::optional<TWords>(TWords{"WORD"}));
   QVERIFY(!ReadWordList(folder + "/missing"));
+}
+
+void TestPuzzleMaker::commonListIsTheSmallListOfTheLanguage_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("common");  // empty: none
+  QTest::addColumn<QString>("package");
+  QTest::addRow("the default size") << "american-english"
+                                    << "american-english-small"
+                                    << "wamerican-small";
+  QTest::addRow("a larger size") << "british-english-insane"
+                                 << "british-english-small"
+                                 << "wbritish-small";
+  QTest::addRow("the small list itself") << "canadian-english-small"
+                                         << "canadian-english-small"
+                                         << "wcanadian-small";
+  QTest::addRow("German has none") << "ngerman"
+                                   << ""
+                                   << "";
+  QTest::addRow("no variety") << "english"
+                              << ""
+                              << "";
+  QTest::addRow("not a size after the language") << "american-english-old"
+                                                 << ""
+                                                 << "";
+}
+
+void TestPuzzleMaker::commonListIsTheSmallListOfTheLanguage() {
+  QFETCH(QString, file);
+  QFETCH(QString, common);
+  QFETCH(QString, package);
+  const std::optional<TCommonList> list = CommonListOf(file.toStdString());
+  QCOMPARE(list.has_value(), !common.isEmpty());
+  if (list) QCOMPARE(*list, (TCommonList{common.toStdString(), package.toStdString()}));
+}
+
+void TestPuzzleMaker::commonWordsAreThoseTheSmallListHas() {
+  QCOMPARE(CommonWords({"GENS", "BITE", "LEPT", "WORD", "SWOP"}, {"WORD", "BITE", "TREK"}),
+           (TWords{"BITE", "WORD"}));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const std::string folder = dir.path().toStdString();
+  QVERIFY(!InstalledCommonList("american-english", folder));
+  QVERIFY(QDir(dir.path()).mkdir("british-english-small"));  // a folder is no list
+  QVERIFY(!InstalledCommonList("british-english", folder));
+  QFile small(dir.filePath("american-english-small"));
+  QVERIFY(small.open(QIODevice::WriteOnly));
+  small.write("word\n");
+  small.close();
+  QCOMPARE(InstalledCommonList("american-english-huge", folder),
+           std::optional<std::string>(folder + "/american-english-small"));
+  QVERIFY(!InstalledCommonList("ngerman", folder));
 }
 
 void TestPuzzleMaker::installedDictionaryGivesPuzzleWords() {
