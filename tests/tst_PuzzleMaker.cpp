@@ -221,6 +221,9 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
   QTest::addRow("vulgar words and slurs left out, their neighbours kept")
       << QByteArray("shit\nshin\nfuck\nduck\ncunt\nhunt\nspic\nspin\n")
       << QStringList{"SHIN", "DUCK", "HUNT", "SPIN"};
+  QTest::addRow("sexual words, drugs and insults left out, their neighbours kept")
+      << QByteArray("sexy\nsect\nlewd\nlend\ncoke\ncode\nhoes\nhose\ngeil\ngeld\ndork\nfork\n")
+      << QStringList{"SECT", "LEND", "CODE", "HOSE", "GELD", "FORK"};
   QTest::addRow("clipped words and unit names kept")
       << QByteArray("info\ndemo\nprof\nthru\namps\nohms\n")
       << QStringList{"INFO", "DEMO", "PROF", "THRU", "AMPS", "OHMS"};
