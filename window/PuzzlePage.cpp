@@ -265,8 +265,7 @@ void TPuzzlePage::CreateControls() {
       style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, makeGroup) +
       style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, makeGroup) +
       2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, makeGroup);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{WordSourceBox, CommonWordsBox, freeLabel, FreeLettersBox})
+  for (QWidget* control : std::initializer_list<QWidget*>{WordSourceBox, CommonWordsBox})
     columnWidth = std::max(
         columnWidth, std::max(control->minimumWidth(), control->sizeHint().width()) + groupMargins);
   for (QWidget* control :
@@ -285,9 +284,16 @@ void TPuzzlePage::CreateControls() {
   auto* make = new QVBoxLayout(makeGroup);
   make->setSpacing(gap / 4);
   for (QWidget* control : std::initializer_list<QWidget*>{levelLabel, LevelBox, sourceLabel,
-                                                          WordSourceBox, CommonWordsBox, freeLabel,
-                                                          FreeLettersBox, seedLabel, SeedEdit})
+                                                          WordSourceBox, CommonWordsBox})
     make->addWidget(control);
+  // The letters by elimination on one row, label and box, so the group grows by as little as
+  // it can: the column is as high as the page can be at the window's design size.
+  auto* freeRow = new QHBoxLayout;
+  freeRow->addWidget(freeLabel, 1);
+  freeRow->addWidget(FreeLettersBox, 0);
+  make->addLayout(freeRow);
+  make->addWidget(seedLabel);
+  make->addWidget(SeedEdit);
   make->addSpacing(gap / 2);
   make->addWidget(MakePuzzleBtn);
   make->addWidget(MakeUniqueBtn);
