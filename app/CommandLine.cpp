@@ -35,10 +35,21 @@ TCommandLine Ended(int code) {
   return line;
 }
 
+// --make's options.
+struct TMakeFlags {
+  QCommandLineOption Level, Seed, Words, Number, Common, AllWords, Free;
+  std::array<const QCommandLineOption*, 7> All() const {
+    return {&Level, &Seed, &Words, &Number, &Common, &AllWords, &Free};
+  }
+};
+
 // Reads --make's options into `make`; returns the usage error, or an empty text.
-QString ReadMakeOptions(const QCommandLineParser& parser, const QCommandLineOption& level,
-                        const QCommandLineOption& seed, const QCommandLineOption& words,
-                        const QCommandLineOption& number, TMakeOptions& make) {
+QString ReadMakeOptions(const QCommandLineParser& parser, const TMakeFlags& flags,
+                        TMakeOptions& make) {
+  const QCommandLineOption& level = flags.Level;
+  const QCommandLineOption& seed = flags.Seed;
+  const QCommandLineOption& words = flags.Words;
+  const QCommandLineOption& number = flags.Number;
   if (parser.isSet(level)) {
     static const std::array<solver::TLevel, 4> levels = {
         solver::TLevel::Easy, solver::TLevel::Medium, solver::TLevel::Hard, solver::TLevel::Expert};
@@ -73,6 +84,18 @@ QString ReadMakeOptions(const QCommandLineParser& parser, const QCommandLineOpti
     make.Number = parser.value(number).toInt(&ok);
     if (!ok || make.Number < 1) {
       return CommandLineTexts::tr("The number of puzzles must be a whole number from 1 up.");
+    }
+  }
+  if (parser.isSet(flags.Common) && parser.isSet(flags.AllWords)) {
+    return CommandLineTexts::tr("Give only one of --common and --all-words.");
+  }
+  if (parser.isSet(flags.Common)) make.CommonOnly = true;
+  if (parser.isSet(flags.AllWords)) make.CommonOnly = false;
+  if (parser.isSet(flags.Free)) {
+    bool ok = false;
+    make.FreeLetters = parser.value(flags.Free).toInt(&ok);
+    if (!ok || make.FreeLetters < 0 || make.FreeLetters > solver::MostFreeLetters) {
+      return CommandLineTexts::tr("The free letters are 0, 1 or 2.");
     }
   }
   return {};
@@ -116,26 +139,36 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
         CommandLineTexts::tr("OUT")}},
   }};
   for (const auto& job : jobs) parser.addOption(job.second);
-  const QCommandLineOption level(
-      QStringLiteral("level"),
-      CommandLineTexts::tr("With --make: the level, easy, medium (the default), hard or expert."),
-      CommandLineTexts::tr("L"));
-  const QCommandLineOption seed(
-      QStringLiteral("seed"),
-      CommandLineTexts::tr("With --make: the seed of the first puzzle, 0 to 4294967295 (the "
-                           "default a random one); each further puzzle takes the next seed."),
-      CommandLineTexts::tr("N"));
-  const QCommandLineOption words(
-      QStringLiteral("words"),
-      CommandLineTexts::tr("With --make: a word list, one word a line, as in /usr/share/dict (- "
-                           "reads it from standard input); the default the first installed "
-                           "English list."),
-      CommandLineTexts::tr("FILE"));
-  const QCommandLineOption number(
-      QStringLiteral("number"),
-      CommandLineTexts::tr("With --make: how many puzzles to make (1 when not given)."),
-      CommandLineTexts::tr("K"));
-  for (const QCommandLineOption& option : {level, seed, words, number}) parser.addOption(option);
+  const TMakeFlags make{
+      {QStringLiteral("level"),
+       CommandLineTexts::tr("With --make: the level, easy, medium (the default), hard or expert."),
+       CommandLineTexts::tr("L")},
+      {QStringLiteral("seed"),
+       CommandLineTexts::tr("With --make: the seed of the first puzzle, 0 to 4294967295 (the "
+                            "default a random one); each further puzzle takes the next seed."),
+       CommandLineTexts::tr("N")},
+      {QStringLiteral("words"),
+       CommandLineTexts::tr("With --make: a word list, one word a line, as in /usr/share/dict (- "
+                            "reads it from standard input); the default the first installed "
+                            "English list."),
+       CommandLineTexts::tr("FILE")},
+      {QStringLiteral("number"),
+       CommandLineTexts::tr("With --make: how many puzzles to make (1 when not given)."),
+       CommandLineTexts::tr("K")},
+      {QStringLiteral("common"),
+       CommandLineTexts::tr("With --make: common words only, those the small list of the word "
+                            "list's language also has (package wamerican-small or "
+                            "wbritish-small); the default when that list is installed beside "
+                            "it.")},
+      {QStringLiteral("all-words"),
+       CommandLineTexts::tr("With --make: every word of the list, rare ones too.")},
+      {QStringLiteral("free"),
+       CommandLineTexts::tr("With --make: how many of the dice's letters the words leave to be "
+                            "found by elimination, 0 (the default), 1 or 2; the puzzle file "
+                            "then names the two letters on no die."),
+       CommandLineTexts::tr("F")},
+  };
+  for (const QCommandLineOption* option : make.All()) parser.addOption(*option);
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
       CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words. With "
@@ -165,8 +198,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   }
   line.PuzzleFile = parser.positionalArguments().value(0);
   line.PdfFile = parser.value(QStringLiteral("pdf"));
+  const auto all = make.All();
   const bool makeOption =
-      parser.isSet(level) || parser.isSet(seed) || parser.isSet(words) || parser.isSet(number);
+      std::any_of(all.begin(), all.end(),
+                  [&](const QCommandLineOption* option) { return parser.isSet(*option); });
   QString problem;
   if (!parsed) {
     problem = parser.errorText();
@@ -182,9 +217,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   } else if (line.Job == TJob::Pdf && line.PdfFile.isEmpty()) {
     problem = CommandLineTexts::tr("Give the PDF file to write.");
   } else if (makeOption && line.Job != TJob::Make) {
-    problem = CommandLineTexts::tr("--level, --seed, --words and --number go with --make.");
+    problem = CommandLineTexts::tr(
+        "--level, --seed, --words, --number, --common, --all-words and --free go with --make.");
   } else if (line.Job == TJob::Make) {
-    problem = ReadMakeOptions(parser, level, seed, words, number, line.Make);
+    problem = ReadMakeOptions(parser, make, line.Make);
   }
   if (!problem.isEmpty()) {
     const QString program = arguments.isEmpty() ? QString() : arguments.first();
@@ -198,9 +234,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
 
 std::optional<int> AnswerOnConsole(int& argc, char** argv) {
   // --make's options too, so that one given without --make is refused on the console.
-  static const std::array<std::string_view, 14> asks = {
-      "-h",        "--help", "-?",    "-v",      "--version", "--count", "--solve",
-      "--explain", "--make", "--pdf", "--level", "--seed",    "--words", "--number"};
+  static const std::array<std::string_view, 17> asks = {
+      "-h",      "--help",    "-?",       "-v",          "--version", "--count",
+      "--solve", "--explain", "--make",   "--pdf",       "--level",   "--seed",
+      "--words", "--number",  "--common", "--all-words", "--free"};
   bool asked = false;
   bool pdf = false;
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {

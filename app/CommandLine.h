@@ -16,12 +16,17 @@ namespace app {
 // What the program is asked to do: show its window, or do one job on a console and exit.
 enum class TJob { Window, Count, Solve, Explain, Make, Pdf };
 
-// What --make is asked for: --level, --seed, --words and --number.
+// What --make is asked for: --level, --seed, --words, --number, --common or --all-words, and
+// --free.
 struct TMakeOptions {
   solver::TLevel Level = solver::TLevel::Medium;
   std::optional<std::uint32_t> Seed;  // none: a random one
   QString WordsFile;  // empty: the first installed English list; "-": standard input
   int Number = 1;
+  // --common (true) or --all-words (false); none: common words when the list has a common
+  // list installed beside it (solver::InstalledCommonList).
+  std::optional<bool> CommonOnly;
+  int FreeLetters = 0;  // --free: letters of the dice in no word, 0 to solver::MostFreeLetters
 };
 
 struct TCommandLine {
@@ -38,9 +43,10 @@ struct TCommandLine {
 // Help and version go to `out`, a usage error with a pointer to --help to `err`. --help and
 // --version are answered whatever else the line holds. A job takes exactly one FILE ("-" for
 // standard input), except --make, which takes none; two jobs, a job without a file, --make with
-// one, --level, --seed, --words or --number without --make, and a value they cannot take are
-// usage errors. --help-all, which lists Qt's options too, is printed by Qt itself, which then
-// ends the process. Needs the application's name and version set.
+// one, --level, --seed, --words, --number, --common, --all-words or --free without --make,
+// --common with --all-words, and a value they cannot take are usage errors. --help-all, which lists
+// Qt's options too, is printed by Qt itself, which then ends the process. Needs the application's
+// name and version set.
 TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
 // When the command line asks for the help, the version or a job (-h, --help, -?, -v, --version,

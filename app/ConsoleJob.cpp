@@ -46,10 +46,13 @@ int Solve(const solver::TPuzzle& puzzle, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
-// A word list as --make takes it: its words, and its name for the comment line.
+// A word list as --make takes it: its words, its name for the comment line, and where its
+// common list would be: the folder and the file name it is looked up by (empty: none).
 struct TWords {
   std::vector<std::string> Words;
   std::string Source;
+  std::string Folder;
+  std::string FileName;
 };
 
 // The words of make.WordsFile or of the first installed list; none after saying why on `err`.
@@ -64,7 +67,7 @@ std::optional<TWords> ReadWords(const TMakeOptions& make, std::ostream& err) {
       return std::nullopt;
     }
     // The comment line is the maker's, in English whatever the user's language.
-    return TWords{solver::DictionaryWords(text), "standard input"};
+    return TWords{solver::DictionaryWords(text), "standard input", {}, {}};
   }
   if (!make.WordsFile.isEmpty()) {
     std::optional<std::vector<std::string>> words =
@@ -73,7 +76,10 @@ std::optional<TWords> ReadWords(const TMakeOptions& make, std::ostream& err) {
       PrintLine(err, ConsoleJobTexts::tr("\"%1\" could not be read.").arg(make.WordsFile));
       return std::nullopt;
     }
-    return TWords{std::move(*words), QFileInfo(make.WordsFile).fileName().toStdString()};
+    const QFileInfo file(make.WordsFile);
+    return TWords{std::move(*words), file.fileName().toStdString(),
+                  QFile::encodeName(file.absolutePath()).toStdString(),
+                  QFile::encodeName(file.fileName()).toStdString()};
   }
   const std::vector<solver::TWordList> lists = solver::InstalledWordLists();
   if (lists.empty()) {
@@ -99,16 +105,48 @@ std::optional<TWords> ReadWords(const TMakeOptions& make, std::ostream& err) {
         ConsoleJobTexts::tr("\"%1\" could not be read.").arg(QString::fromStdString(list->Path)));
     return std::nullopt;
   }
-  return TWords{std::move(*words), list->FileName};
+  return TWords{std::move(*words), list->FileName, std::string(solver::DictionaryFolder),
+                list->FileName};
+}
+
+// Keeps the common words of `words` when asked (or, by default, when its common list is
+// installed); false after saying on `err` why they cannot be kept.
+bool KeepCommonWords(const TMakeOptions& make, TWords& words, bool& common, std::ostream& err) {
+  const std::optional<std::string> path =
+      words.FileName.empty() ? std::nullopt
+                             : solver::InstalledCommonList(words.FileName, words.Folder);
+  common = make.CommonOnly.value_or(path.has_value());
+  if (!common) return true;
+  if (!path) {
+    const std::optional<solver::TCommonList> list = solver::CommonListOf(words.FileName);
+    const QString source = QString::fromStdString(words.Source);
+    PrintLine(err, list ? ConsoleJobTexts::tr("No list of common words is installed for %1: "
+                                              "install the package %2, or give --all-words.")
+                              .arg(source, QString::fromStdString(list->Package))
+                        : ConsoleJobTexts::tr("No list of common words is known for %1: give "
+                                              "--all-words.")
+                              .arg(source));
+    return false;
+  }
+  const std::optional<std::vector<std::string>> known = solver::ReadWordList(*path);
+  if (!known) {
+    PrintLine(err,
+              ConsoleJobTexts::tr("\"%1\" could not be read.").arg(QString::fromStdString(*path)));
+    return false;
+  }
+  words.Words = solver::CommonWords(words.Words, *known);
+  return true;
 }
 
 int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
-  const std::optional<TWords> words = ReadWords(make, err);
+  std::optional<TWords> words = ReadWords(make, err);
   if (!words) return ExitBadInput;
+  bool common = false;
+  if (!KeepCommonWords(make, *words, common, err)) return ExitBadInput;
   const std::uint32_t first = make.Seed ? *make.Seed : std::random_device()();
   for (int i = 0; i < make.Number; ++i) {
-    const solver::TMadePuzzle made =
-        solver::MakePuzzle(words->Words, make.Level, first + std::uint32_t(i));
+    const solver::TMadePuzzle made = solver::MakePuzzle(
+        words->Words, solver::TMakeRequest{make.Level, make.FreeLetters}, first + std::uint32_t(i));
     switch (made.Problem) {
       case solver::TMadePuzzle::TProblem::None:
         break;
@@ -131,7 +169,7 @@ int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
         return ExitNoAnswer;
     }
     if (i > 0) out << '\n';
-    out << solver::MadeComment(made.Level, made.Seed, words->Source) << '\n'
+    out << solver::MadeComment(made.Level, made.Seed, words->Source, common) << '\n'
         << solver::PuzzleText(made.Puzzle) << std::flush;
   }
   return ExitDone;
@@ -154,9 +192,8 @@ int RunConsoleJob(const TCommandLine& line, std::ostream& out, std::ostream& err
   const QString& file = line.PuzzleFile;
   if (job == TJob::Window) return ExitDone;
   if (job == TJob::Make) return Make(line.Make, out, err);
-  const text::TPuzzleFileRead read = file == QLatin1String("-")
-                                           ? text::ReadPuzzleFromStandardInput()
-                                           : text::ReadPuzzleFile(file);
+  const text::TPuzzleFileRead read =
+      file == QLatin1String("-") ? text::ReadPuzzleFromStandardInput() : text::ReadPuzzleFile(file);
   if (!read.Ok) {
     PrintLine(err, read.Problem);
     return ExitBadInput;

@@ -34,8 +34,12 @@ inline constexpr int ExitBadInput = 2;
 //            wrapping past 4294967295, the first a random one when none is given. The words
 //            come from line.Make.WordsFile ("-": standard input) or else the first installed
 //            list of american-english, british-english and any other; none installed is
-//            ExitBadInput with a message that names the package to install. Words that give no
-//            puzzle say why on `err`, after the puzzles made before, and give ExitNoAnswer;
+//            ExitBadInput with a message that names the package to install. Only the common
+//            words are taken (solver::CommonWords, ", common words" on the comment line) with
+//            --common, or without --all-words when the list's common list is installed beside
+//            it; --common without one is ExitBadInput, the package named. Puzzles leave
+//            line.Make.FreeLetters letters to elimination. Words that give no puzzle say why on
+//            `err`, after the puzzles made before, and give ExitNoAnswer;
 //   Pdf      nothing on `out`: the sheet (sheet::WritePuzzlePdf) written to line.PdfFile, or
 //            the sheet's refusal on `err` and ExitNoAnswer; needs a QGuiApplication.
 // A file that cannot be used gets the puzzle page's message for it on `err` and ExitBadInput.

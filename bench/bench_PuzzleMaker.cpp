@@ -1,7 +1,9 @@
 // Making puzzles from the American English word list: Make Puzzle per level over 100 seeds, the
-// median and the worst seed with its time; Make Unique on puzzles with several solutions; and
-// the longest makes found that fail, which run until their bound of work. Each skips when the
-// word list is not installed (Debian package wamerican).
+// median and the worst seed with its time, from every word and from the common words only (those
+// american-english-small also has, as the page makes them by default), with no free letters and
+// with two; Make Unique on puzzles with several solutions; and the longest makes found that fail,
+// which run until their bound of work. Each skips when a word list it needs is not installed
+// (Debian packages wamerican, wamerican-small).
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +25,21 @@ namespace {
 constexpr std::uint32_t Seeds = 100;
 const char* const WordListPath = "/usr/share/dict/american-english";
 
+const char* const CommonListPath = "/usr/share/dict/american-english-small";
+
 const std::optional<std::vector<std::string>>& AmericanEnglish() {
   static const std::optional<std::vector<std::string>> words = ReadWordList(WordListPath);
+  return words;
+}
+
+// The common words of american-english; none when either list is not installed.
+const std::optional<std::vector<std::string>>& CommonAmericanEnglish() {
+  static const std::optional<std::vector<std::string>> words =
+      []() -> std::optional<std::vector<std::string>> {
+    const auto common = ReadWordList(CommonListPath);
+    if (!AmericanEnglish() || !common) return std::nullopt;
+    return CommonWords(*AmericanEnglish(), *common);
+  }();
   return words;
 }
 
@@ -63,25 +78,33 @@ void TimeSeeds(benchmark::State& state, const std::vector<std::uint32_t>& seeds,
   state.counters["made"] = made;
 }
 
+// Arguments: the level, the word choice (0 every word, 1 the common ones) and the free letters.
 void BM_MakePuzzle(benchmark::State& state) {
-  const auto& words = AmericanEnglish();
+  const bool commonOnly = state.range(1) == 1;
+  const auto& words = commonOnly ? CommonAmericanEnglish() : AmericanEnglish();
   if (!words) {
-    state.SkipWithError("american-english is not installed (package wamerican)");
+    state.SkipWithError("american-english or american-english-small is not installed");
     return;
   }
   const auto level = static_cast<TLevel>(state.range(0));
-  state.SetLabel(std::string(LevelName(level)));
+  const int free = static_cast<int>(state.range(2));
+  state.SetLabel(std::string(LevelName(level)) + (commonOnly ? ", common words" : ", all words") +
+                 (free > 0 ? ", " + std::to_string(free) + " free" : ""));
   std::vector<std::uint32_t> seeds;
   for (std::uint32_t seed = 1; seed <= Seeds; ++seed) seeds.push_back(seed);
   double wordCount = 0;
   TimeSeeds(state, seeds, [&](std::uint32_t seed) {
-    const TMadePuzzle made = MakePuzzle(*words, level, seed);
+    const TMadePuzzle made = MakePuzzle(*words, TMakeRequest{level, free}, seed);
     wordCount += static_cast<double>(made.Puzzle.Words.size());
     return made.Problem == TMadePuzzle::TProblem::None;
   });
   state.counters["words"] = wordCount / Seeds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MakePuzzle)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakePuzzle)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {0}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1}, {2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Makes that fail after the whole bound of their search, the longest found, over three seeds
 // ("made" counts the seeds that do make a puzzle):

@@ -18,9 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the window's layout is made for, Qt's Wayland platform so that the program runs
 # natively on a Wayland desktop rather than through XWayland, and Qt's own translations: its
 # dialogs and context menus in the user's language, beside the program's translations that it
-# carries itself; and a word list for Make Puzzle, which reads the system's dictionary folder.
+# carries itself; a word list for Make Puzzle, which reads the system's dictionary folder, and
+# the small English lists that tell which of its words are common.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation2 | fonts-liberation, qt6-wayland, qt6-translations-l10n, wamerican | wordlist")
+    "fonts-liberation2 | fonts-liberation, qt6-wayland, qt6-translations-l10n, wamerican | wordlist, wamerican-small, wbritish-small")
 # The extended description: an empty line starts a paragraph (CPack writes it as " .").
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and each of
 sixteen four-letter words can be thrown with them. Quillor works out which

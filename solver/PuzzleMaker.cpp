@@ -21,6 +21,9 @@ namespace {
 constexpr int WorkBudget = 20'000;
 // The most dice sets drawn before giving up on finding one that every letter can reach.
 constexpr int DiceDrawBudget = 200'000;
+// The dice drawn in a row for one choice of the letters on no die, none reaching every letter,
+// before those letters are drawn again.
+constexpr int DrawsPerLetters = 2'000;
 // The fewest words that can use 24 letters.
 constexpr std::size_t FewestWords = DieLetterCount / LettersPerWord;
 // MakeUnique: the candidates counted for each word it adds, and the most words it adds.
@@ -100,31 +103,54 @@ bool Throws(const TDice& dice, TLetterMask word) {
                      [word](TLetterMask die) { return std::popcount(word & die) == 1; });
 }
 
-TPuzzle PuzzleOf(const std::vector<const TSourceWord*>& words) {
-  TPuzzle puzzle;
-  puzzle.Words.reserve(words.size());
-  for (const TSourceWord* word : words) {
-    puzzle.Words.push_back(word->Text);
-    puzzle.Letters |= word->Letters;
+// The solutions of `puzzle`, its free letters included: CountSolutions of the puzzle with each
+// free letter forced onto each die in turn, summed. A letter f is forced onto the die of the
+// first word's letter s by the word of f and that word's other three letters, which keeps f off
+// their dice; every letter is then in a word. Each solution of `puzzle` is a solution of exactly
+// one forced puzzle, so the sum counts each once. Stops summing past `enough`.
+std::uint64_t SolutionsWithFree(const TPuzzle& puzzle, std::uint64_t enough) {
+  const TLetterMask free = FreeLetters(puzzle);
+  if (free == 0) return CountSolutions(puzzle);
+  const std::string& start = puzzle.Words.front();
+  std::vector<char> letters;
+  for (TLetterMask m = free; m != 0; m &= m - 1) letters.push_back(LetterOf(std::countr_zero(m)));
+  std::uint64_t sum = 0;
+  // Each free letter's die, in base DieCount.
+  std::size_t combinations = 1;
+  for (std::size_t i = 0; i < letters.size(); ++i) combinations *= DieCount;
+  for (std::size_t c = 0; c < combinations && sum <= enough; ++c) {
+    TPuzzle forced = puzzle;
+    std::size_t dice = c;
+    for (const char letter : letters) {
+      const std::size_t die = dice % DieCount;
+      dice /= DieCount;
+      std::string forcing(1, letter);
+      for (std::size_t d = 0; d < DieCount; ++d) {
+        if (d != die) forcing += start[d];
+      }
+      forced.Words.push_back(forcing);
+    }
+    sum += CountSolutions(forced);
   }
-  return puzzle;
+  return sum;
 }
 
 class TMaker {
  public:
-  TMaker(std::vector<TSourceWord> source, TLevel level, std::uint32_t seed, std::stop_token stop)
-      : source_(std::move(source)), level_(level), random_(seed), stop_(std::move(stop)) {
-    for (const TSourceWord& word : source_) {
-      for (TLetterMask m = word.Letters; m != 0; m &= m - 1) ++uses_[std::countr_zero(m)];
-    }
+  TMaker(std::vector<TSourceWord> source, const TMakeRequest& request, std::uint32_t seed,
+         std::stop_token stop)
+      : source_(std::move(source)),
+        level_(request.Level),
+        freeCount_(std::clamp(request.FreeLetters, 0, MostFreeLetters)),
+        random_(seed),
+        stop_(std::move(stop)) {
+    for (const TSourceWord& word : source_) sourceLetters_ |= word.Letters;
   }
 
   TMadePuzzle Run() {
     TMadePuzzle made;
     made.SourceWords = source_.size();
-    TLetterMask letters = 0;
-    for (const TSourceWord& word : source_) letters |= word.Letters;
-    made.SourceLetters = std::popcount(letters);
+    made.SourceLetters = std::popcount(sourceLetters_);
     if (source_.size() < FewestWords || made.SourceLetters < DieLetterCount) {
       made.Problem = TMadePuzzle::TProblem::TooFewWords;
       return made;
@@ -154,64 +180,89 @@ class TMaker {
   }
 
  private:
-  // Draws dice until every letter can reach them; `thrown` gets the source words they throw,
-  // shuffled. False when the draws run out.
+  // Draws dice until every letter the words are to use can be reached; `thrown` gets the source
+  // words they throw, shuffled. The letters on no die stay those drawn first for the whole make
+  // and are drawn again only after DrawsPerLetters dice in a row reach too few letters, so each
+  // letter is left out about equally often, rare ones too. False when the draws run out.
   bool DrawDice(std::vector<const TSourceWord*>& thrown) {
     while (draws_ < DiceDrawBudget) {
       Poll(stop_);
       ++draws_;
-      const TLetterMask letters = DrawLetters();
+      if (letters_ == 0 || failedDraws_ == DrawsPerLetters) {
+        letters_ = DrawLetters();
+        failedDraws_ = 0;
+      }
       std::vector<int> order;
-      for (TLetterMask m = letters; m != 0; m &= m - 1) order.push_back(std::countr_zero(m));
+      for (TLetterMask m = letters_; m != 0; m &= m - 1) order.push_back(std::countr_zero(m));
       random_.Shuffle(order);
       TDice dice{};
       for (std::size_t i = 0; i < order.size(); ++i) {
         dice[i / FacesPerDie] |= TLetterMask{1} << order[i];
       }
+      free_ = DrawFree(dice);
+      const TLetterMask wordLetters = letters_ & ~free_;
       thrown.clear();
       TLetterMask reached = 0;
       for (const TSourceWord& word : source_) {
-        if ((word.Letters & ~letters) == 0 && Throws(dice, word.Letters)) {
+        if ((word.Letters & ~wordLetters) == 0 && Throws(dice, word.Letters)) {
           thrown.push_back(&word);
           reached |= word.Letters;
         }
       }
-      if (reached == letters) {
+      if (reached == wordLetters) {
         random_.Shuffle(thrown);
+        failedDraws_ = 0;
         return true;
       }
+      ++failedDraws_;
     }
     return false;
   }
 
-  // 24 letters of the source: two left out, each drawn with a weight that falls with the
-  // number of source words using it (a letter few words use is seldom reached), then redrawn
-  // while a letter no word uses is still in.
+  // 24 letters of the source, the two left out drawn uniformly (a letter no source word uses
+  // is always left out), drawn again while some letter is in no source word of the 24 (with U
+  // left out, Q may have none): no dice could reach it.
   TLetterMask DrawLetters() {
-    TLetterMask letters = 0;
-    for (int n = 0; n < LetterCount; ++n) {
-      if (uses_[n] > 0) letters |= TLetterMask{1} << n;
-    }
-    while (std::popcount(letters) > DieLetterCount) {
-      std::array<std::uint64_t, LetterCount> weight{};
-      std::uint64_t total = 0;
-      for (int n = 0; n < LetterCount; ++n) {
-        if ((letters >> n & 1) == 0) continue;
-        // Inverse square of the uses, in whole numbers so every machine draws alike.
-        const std::uint64_t uses = static_cast<std::uint64_t>(uses_[n]);
-        weight[n] = WeightScale / (uses * uses);
-        total += weight[n];
+    for (;;) {
+      TLetterMask letters = sourceLetters_;
+      while (std::popcount(letters) > DieLetterCount) {
+        std::uint64_t pick = random_.Below(static_cast<std::uint64_t>(std::popcount(letters)));
+        TLetterMask m = letters;
+        for (; pick > 0; --pick) m &= m - 1;
+        letters &= ~(m & (0 - m));
       }
-      std::uint64_t pick = random_.Below(total);
-      for (int n = 0; n < LetterCount; ++n) {
-        if (pick < weight[n]) {
-          letters &= ~(TLetterMask{1} << n);
-          break;
-        }
-        pick -= weight[n];
+      TLetterMask covered = 0;
+      for (const TSourceWord& word : source_) {
+        if ((word.Letters & ~letters) == 0) covered |= word.Letters;
       }
+      if (covered == letters) return letters;
     }
-    return letters;
+  }
+
+  // The free letters asked for, on one die drawn at random: two free letters on different dice
+  // could change places, and the puzzle would have two solutions.
+  TLetterMask DrawFree(const TDice& dice) {
+    if (freeCount_ == 0) return 0;
+    std::vector<int> faces;
+    for (TLetterMask m = dice[random_.Below(DieCount)]; m != 0; m &= m - 1)
+      faces.push_back(std::countr_zero(m));
+    random_.Shuffle(faces);
+    TLetterMask free = 0;
+    for (int i = 0; i < freeCount_; ++i)
+      free |= TLetterMask{1} << faces[static_cast<std::size_t>(i)];
+    return free;
+  }
+
+  // The puzzle of `words` on the dice drawn: the words' letters and the free ones.
+  TPuzzle PuzzleOf(const std::vector<const TSourceWord*>& words) const {
+    TPuzzle puzzle;
+    puzzle.Words.reserve(words.size());
+    for (const TSourceWord* word : words) {
+      puzzle.Words.push_back(word->Text);
+      puzzle.Letters |= word->Letters;
+    }
+    puzzle.Letters |= free_;
+    return puzzle;
   }
 
   // The shortest front of `thrown` with exactly one solution and a level no higher than the
@@ -236,10 +287,7 @@ class TMaker {
       }
       return high;
     };
-    const auto unique = [&](std::size_t n) {
-      const TPuzzle puzzle = PuzzleOf(front(n));
-      return std::popcount(puzzle.Letters) == DieLetterCount && Count(puzzle) == 1;
-    };
+    const auto unique = [&](std::size_t n) { return Unique(PuzzleOf(front(n))); };
     if (!unique(thrown.size())) return {};
     anyUnique = true;
     std::size_t n = shortest(FewestWords, unique);
@@ -279,22 +327,24 @@ class TMaker {
           ++i;
         }
       }
-      // One solution and 24 letters cannot come back by a later drop, only a level can.
+      // One solution and the letters cannot come back by a later drop, only a level can.
       if (level_ == TLevel::Expert) break;
     }
   }
 
-  // 24 letters, one solution, no higher than the level asked for.
+  // Every letter but the free ones in a word, one solution, no higher than the level asked for.
   bool Fits(const TPuzzle& puzzle) {
-    if (std::popcount(puzzle.Letters) != DieLetterCount || Count(puzzle) != 1) return false;
+    if (!Unique(puzzle)) return false;
     return level_ == TLevel::Expert || LevelOf(puzzle) <= level_;
   }
 
-  // Each count and explanation is one unit of work, and the stop is polled before it.
-  std::uint64_t Count(const TPuzzle& puzzle) {
+  // Whether the words use every letter of the dice but the free ones and leave exactly one
+  // solution. Each count and explanation is one unit of work, and the stop is polled before it.
+  bool Unique(const TPuzzle& puzzle) {
+    if (std::popcount(puzzle.Letters & ~free_) != DieLetterCount - freeCount_) return false;
     Poll(stop_);
     ++work_;
-    return CountSolutions(puzzle);
+    return SolutionsWithFree(puzzle, 1) == 1;
   }
 
   // The level of a puzzle with one solution.
@@ -304,24 +354,31 @@ class TMaker {
     return Explain(puzzle).Level.value_or(TLevel::Expert);
   }
 
-  static constexpr std::uint64_t WeightScale = std::uint64_t{1} << 30;
-
   std::vector<TSourceWord> source_;
   TLevel level_;
+  int freeCount_;
   TRandom random_;
-  std::array<int, LetterCount> uses_{};
   std::stop_token stop_;
+  TLetterMask sourceLetters_ = 0;
+  TLetterMask letters_ = 0;  // the dice's 24 letters, kept between draws of dice
+  TLetterMask free_ = 0;     // those of them in no word, on one die
   int work_ = 0;
   int draws_ = 0;
+  int failedDraws_ = 0;  // dice drawn in a row for letters_ that reached too few letters
 };
 
 }  // namespace
 
-TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
-                       std::stop_token stop) {
-  TMadePuzzle made = TMaker(SourceWords(words), level, seed, std::move(stop)).Run();
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, const TMakeRequest& request,
+                       std::uint32_t seed, std::stop_token stop) {
+  TMadePuzzle made = TMaker(SourceWords(words), request, seed, std::move(stop)).Run();
   made.Seed = seed;
   return made;
+}
+
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
+                       std::stop_token stop) {
+  return MakePuzzle(words, TMakeRequest{level, 0}, seed, std::move(stop));
 }
 
 std::string_view LevelName(TLevel level) {
@@ -338,9 +395,10 @@ std::string_view LevelName(TLevel level) {
   return {};
 }
 
-std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source) {
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
+                        bool commonOnly) {
   return "# " + std::string(LevelName(level)) + ", seed " + std::to_string(seed) + ", from " +
-         std::string(source);
+         std::string(source) + (commonOnly ? ", common words" : "");
 }
 
 namespace {

@@ -5,16 +5,19 @@
 // Making a puzzle, from a seed:
 //   1. Dice that every letter can reach: 24 letters parted into four dice of six, such that
 //      every die letter is in some source word those dice throw (one letter on each die). The
-//      two letters left out are drawn with the source's rarest letters likelier, the rest parted
-//      at random; a draw that some letter cannot reach is drawn again.
+//      two letters left out are drawn uniformly once, so every letter the source uses is left
+//      out about equally often, and kept while dice are drawn for them; the rest parted at
+//      random, a draw that some letter cannot reach drawn again, and the letters left out drawn
+//      again only after many such draws in a row. When free letters are asked for, they are
+//      drawn from one die (two on different dice could change places) and need no word.
 //   2. The source words those dice throw, shuffled, taken from the front until the puzzle has
 //      exactly one solution and a level no higher than the one asked for (each found by halving,
 //      as more words only narrow the solutions and, as the explanation's survey found, mostly
 //      lower the level).
 //   3. Every word that is not needed dropped, in the order taken, until none is: removing any
-//      one word of the result leaves more than one solution, fewer than 24 letters, or a puzzle
-//      of a higher level than the one asked for (so easy puzzles keep the words that make them
-//      easy).
+//      one word of the result leaves more than one solution, a letter other than the free ones
+//      in no word, or a puzzle of a higher level than the one asked for (so easy puzzles keep
+//      the words that make them easy).
 //   4. The result taken when its level is the one asked for; otherwise the next dice from 1.
 // Of minimal random puzzles without a bound on the level about 6% are Easy, 6% Medium, 56% Hard
 // and 32% Expert: step 2's bound keeps Easy and Medium within reach, step 4 finds the Expert
@@ -43,6 +46,17 @@
 
 namespace solver {
 
+// The most letters of the dice a made puzzle leaves to elimination (free letters).
+inline constexpr int MostFreeLetters = 2;
+
+// What MakePuzzle is asked for.
+struct TMakeRequest {
+  TLevel Level = TLevel::Medium;
+  // How many of the dice's 24 letters stand in no word, 0 to MostFreeLetters (clamped): the
+  // published style, whose file names the letters on no die (PuzzleText writes the line).
+  int FreeLetters = 0;
+};
+
 struct TMadePuzzle {
   enum class TProblem {
     None,           // Puzzle is made
@@ -55,7 +69,7 @@ struct TMadePuzzle {
   };
   TProblem Problem = TProblem::None;
   // None: the puzzle, with exactly one solution, no word to spare and level Level; its words
-  // in the order they were taken.
+  // in the order they were taken, its Letters the dice's 24 (the free ones among them).
   TPuzzle Puzzle{};
   TLevel Level = TLevel::Easy;
   std::uint32_t Seed = 0;
@@ -64,15 +78,20 @@ struct TMadePuzzle {
   int SourceLetters = 0;
 };
 
-// A puzzle of level `level` made from `words` (upper case; entries that are not four different
+// A puzzle of `request` made from `words` (upper case; entries that are not four different
 // letters A to Z are ignored, a word given twice counts once) from `seed`, as the header
-// describes. Deterministic for the same words in the same order, level and seed. TooFewWords is
-// told even when `stop` is stopped already; after that, Stopped as soon as it is.
+// describes. Deterministic for the same words in the same order, request and seed. TooFewWords
+// is told even when `stop` is stopped already; after that, Stopped as soon as it is.
+TMadePuzzle MakePuzzle(const std::vector<std::string>& words, const TMakeRequest& request,
+                       std::uint32_t seed, std::stop_token stop = {});
+// The same, at `level` with no free letters.
 TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std::uint32_t seed,
                        std::stop_token stop = {});
 
-// The first line of a made puzzle's file: "# Medium, seed 4711, from american-english".
-std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source);
+// The first line of a made puzzle's file: "# Medium, seed 4711, from american-english", and
+// ", common words" after it when only the common words of the source were taken.
+std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
+                        bool commonOnly = false);
 
 // "Easy", "Medium", "Hard" or "Expert", as a puzzle file's comment names it.
 std::string_view LevelName(TLevel level);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -65,6 +66,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> KnownName
 
 // The last part of a file name that says the list's size rather than its language.
 constexpr std::array<std::string_view, 5> Sizes = {"small", "medium", "large", "huge", "insane"};
+
+// Debian's English lists: "<variety>-english", a size after it, from the package
+// "w<variety>", the small list from "w<variety>-small".
+constexpr std::string_view EnglishPart = "-english";
+constexpr std::string_view SmallPart = "small";
 
 }  // namespace
 
@@ -171,6 +177,44 @@ std::optional<std::vector<std::string>> ReadWordList(const std::string& path) {
   text << file.rdbuf();
   if (file.bad()) return std::nullopt;
   return DictionaryWords(text.str());
+}
+
+std::optional<TCommonList> CommonListOf(std::string_view fileName) {
+  const std::size_t english = fileName.find(EnglishPart);
+  if (english == 0 || english == std::string_view::npos) return std::nullopt;
+  const std::string_view variety = fileName.substr(0, english);
+  const std::string_view size = fileName.substr(english + EnglishPart.size());
+  const bool knownSize =
+      size.empty() || (size.starts_with('-') &&
+                       std::find(Sizes.begin(), Sizes.end(), size.substr(1)) != Sizes.end());
+  if (!knownSize || variety.find_first_of("-_.") != std::string_view::npos) return std::nullopt;
+  TCommonList list;
+  list.FileName.append(variety).append(EnglishPart).append("-").append(SmallPart);
+  list.Package.append("w").append(variety).append("-").append(SmallPart);
+  return list;
+}
+
+std::optional<std::string> InstalledCommonList(std::string_view fileName,
+                                               const std::string& folder) {
+  const std::optional<TCommonList> common = CommonListOf(fileName);
+  if (!common) return std::nullopt;
+  const std::filesystem::path path = std::filesystem::path(folder) / common->FileName;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return path.string();
+}
+
+std::vector<std::string> CommonWords(const std::vector<std::string>& words,
+                                     const std::vector<std::string>& common) {
+  std::vector<bool> known(WordCodes);
+  for (const std::string& word : common) {
+    if (IsFullWord(word)) known[WordCode(word)] = true;
+  }
+  std::vector<std::string> kept;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(kept), [&](const std::string& word) {
+    return IsFullWord(word) && known[WordCode(word)];
+  });
+  return kept;
 }
 
 }  // namespace solver

@@ -65,4 +65,27 @@ std::string WordListName(std::string_view fileName);
 // DictionaryWords of the file at `path`; none when it cannot be read.
 std::optional<std::vector<std::string>> ReadWordList(const std::string& path);
 
+// The list of common words of a dictionary's language: Debian's small list of it, which holds
+// the words most people know. A made puzzle from common words only shows none of the rare ones
+// a large list has ("gens", "lept", "swop").
+struct TCommonList {
+  std::string FileName;  // as installed: "american-english-small"
+  std::string Package;   // the Debian package that installs it: "wamerican-small"
+  bool operator==(const TCommonList&) const = default;
+};
+
+// The common list of the list installed as `fileName`: for an English list of any size
+// ("british-english-huge"), the small one of its variety; none for the others (Debian has no
+// small German list).
+std::optional<TCommonList> CommonListOf(std::string_view fileName);
+
+// The path of the common list of `fileName` when it is installed in `folder` as a regular file;
+// none otherwise.
+std::optional<std::string> InstalledCommonList(
+    std::string_view fileName, const std::string& folder = std::string(DictionaryFolder));
+
+// The words of `words` that `common` also has, in the order of `words`.
+std::vector<std::string> CommonWords(const std::vector<std::string>& words,
+                                     const std::vector<std::string>& common);
+
 }  // namespace solver

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -446,6 +447,8 @@ void TestAccessibility::thePuzzleWordsAreDescribedAndLabelled() {
   asWritten.setAlignment(page.PuzzleCheckLabel->alignment());
   asWritten.setFont(page.PuzzleCheckLabel->font());
   asWritten.setText("A&BC: only the letters A to Z");
+  // The label's size once the page's layout has settled, as grab() settles it.
+  page.layout()->activate();
   asWritten.resize(page.PuzzleCheckLabel->size());
   QCOMPARE(page.PuzzleCheckLabel->grab().toImage(), asWritten.grab().toImage());
   QTest::keyClick(form->windowHandle(), Qt::Key_B, Qt::AltModifier);

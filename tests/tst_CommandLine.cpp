@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -431,9 +432,30 @@ class TestCommandLine : public QObject {
     QTest::addRow("make given a puzzle file")
         << QStringList{"--make", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
         << "--make takes no puzzle file.\n" + tryHelp;
+    QTest::addRow("make with two free letters: the file names the letters on no die")
+        << QStringList{"--make", "--level", "easy",    "--seed",    "1",
+                       "--free", "2",       "--words", "puzzle.txt"}
+        << words << "" << 0 << QStringList{"# Easy, seed 1, from puzzle.txt", "without: J Q", "..."}
+        << "";
+    QTest::addRow("make with three free letters")
+        << QStringList{"--make", "--free", "3"} << QByteArray() << "" << 1 << QStringList{}
+        << "The free letters are 0, 1 or 2.\n" + tryHelp;
+    QTest::addRow("make from common words and all words")
+        << QStringList{"--make", "--common", "--all-words"} << QByteArray() << "" << 1
+        << QStringList{} << "Give only one of --common and --all-words.\n" + tryHelp;
+    QTest::addRow("make from the common words of standard input")
+        << QStringList{"--make", "--common", "--words", "-"} << words << "" << 2 << QStringList{}
+        << "No list of common words is known for standard input: give --all-words.\n";
     QTest::addRow("a level without --make")
         << QStringList{"--level", "easy", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
-        << "--level, --seed, --words and --number go with --make.\n" + tryHelp;
+        << "--level, --seed, --words, --number, --common, --all-words and --free go with "
+           "--make.\n" +
+               tryHelp;
+    QTest::addRow("free letters without --make")
+        << QStringList{"--free", "1", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "--level, --seed, --words, --number, --common, --all-words and --free go with "
+           "--make.\n" +
+               tryHelp;
     QTest::addRow("a PDF of six disjoint words")
         << QStringList{"--pdf", "out.pdf", "puzzle.txt"} << sixWords << "" << 1 << QStringList{}
         << "This puzzle has 7,962,624 solutions; a sheet needs a puzzle with exactly one.\n";
@@ -526,6 +548,81 @@ class TestCommandLine : public QObject {
       QVERIFY2(lines.size() >= gap + after, qPrintable(printed));
       QCOMPARE(lines.first(gap), out.first(gap));
       QCOMPARE(lines.last(after), out.last(after));
+    }
+  }
+
+  // --make takes the common words of a list when the small list of its language lies beside
+  // it, unless --all-words; --common without one names the package that installs it.
+  void makeTakesCommonWordsBesideTheList_data() {
+    QTest::addColumn<QString>("list");  // the list's file name in the folder
+    QTest::addColumn<bool>("small");    // american-english-small beside it
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");  // the comment line, or the message on standard error
+    QTest::addRow("common words by default")
+        << "american-english" << true << "" << 0
+        << "# Easy, seed 1, from american-english, common words";
+    QTest::addRow("common words of a larger list")
+        << "american-english-huge" << true << "--common" << 0
+        << "# Easy, seed 1, from american-english-huge, common words";
+    QTest::addRow("all words asked for") << "american-english" << true << "--all-words" << 0
+                                         << "# Easy, seed 1, from american-english";
+    QTest::addRow("all words without a small list")
+        << "american-english" << false << "" << 0 << "# Easy, seed 1, from american-english";
+    QTest::addRow("common words without a small list")
+        << "american-english" << false << "--common" << 2
+        << "No list of common words is installed for american-english: install the package "
+           "wamerican-small, or give --all-words.\n";
+  }
+  void makeTakesCommonWordsBesideTheList() {
+    QFETCH(QString, list);
+    QFETCH(bool, small);
+    QFETCH(QString, option);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    // 800 words of four different letters drawn by a fixed seed; the small list holds three of
+    // every four of them.
+    QStringList all, common;
+    std::mt19937 random(2024);
+    while (all.size() < 800) {
+      QString word;
+      while (word.size() < 4) {
+        const QChar letter(static_cast<char16_t>(u'a' + random() % 26));
+        if (!word.contains(letter)) word += letter;
+      }
+      if (!all.contains(word)) all << word;
+    }
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      if (i % 4 != 3) common << all[i];
+    }
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QStringList& words) {
+      QFile file(folder.filePath(name));
+      return file.open(QIODevice::WriteOnly) && file.write((words.join('\n') + '\n').toUtf8()) > 0;
+    };
+    QVERIFY(write(list, all));
+    if (small) QVERIFY(write("american-english-small", common));
+    QStringList arguments{
+        "--make", "--level", "easy", "--seed", "1", "--words", folder.filePath(list)};
+    if (!option.isEmpty()) arguments << option;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QUILLOR_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), exitCode);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    if (exitCode != 0) {
+      QCOMPARE(QString::fromUtf8(program.readAllStandardError()), said);
+      return;
+    }
+    QCOMPARE(lines.first(), said);
+    const bool commonOnly = said.endsWith("common words");
+    for (const QString& word : lines.mid(1)) {
+      if (word.isEmpty() || word.startsWith("without:")) continue;
+      QVERIFY2(all.contains(word.toLower()), qPrintable(word));
+      if (commonOnly) QVERIFY2(common.contains(word.toLower()), qPrintable(word));
     }
   }
 

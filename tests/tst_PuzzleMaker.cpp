@@ -83,6 +83,53 @@ TPuzzle Without(const TPuzzle& puzzle, std::size_t index) {
   return PuzzleOfWords(words);
 }
 
+// The solutions of `puzzle`, free letters included, up to `limit`, one by one: the dice's
+// letters in alphabetical order each onto a die with a free face and no letter sharing a word
+// with it, a die not used yet only the lowest-numbered one, so each set of dice is met once.
+// Written apart from CountSolutions, which it checks for puzzles with free letters.
+class TFreeCount {
+ public:
+  explicit TFreeCount(const TPuzzle& puzzle) {
+    for (const std::string& word : puzzle.Words) {
+      for (char letter : word) conflicts_[LetterIndex(letter)] |= LetterMask(word);
+    }
+    for (TLetterMask m = puzzle.Letters; m != 0; m &= m - 1) order_.push_back(std::countr_zero(m));
+  }
+  std::uint64_t Count(std::uint64_t limit) {
+    limit_ = limit;
+    return order_.size() == DieLetterCount ? Place(0, 0) : 0;
+  }
+
+ private:
+  std::uint64_t Place(std::size_t k, std::size_t usedDice) {
+    if (k == order_.size()) return 1;
+    const TLetterMask bit = TLetterMask{1} << order_[k];
+    std::uint64_t count = 0;
+    for (std::size_t d = 0; d < std::min(usedDice + 1, std::size_t{DieCount}) && count < limit_;
+         ++d) {
+      if (std::popcount(dice_[d]) == FacesPerDie ||
+          (dice_[d] & conflicts_[static_cast<std::size_t>(order_[k])] & ~bit) != 0)
+        continue;
+      dice_[d] |= bit;
+      count += Place(k + 1, std::max(usedDice, d + 1));
+      dice_[d] &= ~bit;
+    }
+    return count;
+  }
+
+  std::array<TLetterMask, LetterCount> conflicts_{};
+  std::vector<int> order_;
+  std::array<TLetterMask, DieCount> dice_{};
+  std::uint64_t limit_ = 0;
+};
+
+// The puzzle less its word `index`, on the same dice letters.
+TPuzzle WithoutOnSameLetters(const TPuzzle& puzzle, std::size_t index) {
+  TPuzzle fewer = puzzle;
+  fewer.Words.erase(fewer.Words.begin() + static_cast<std::ptrdiff_t>(index));
+  return fewer;
+}
+
 // The letters of a puzzle with several solutions that stand on more than one die, the dice
 // named after its starting word: by a plain count with one letter pinned at a time.
 TLetterMask PlainOpenLetters(const TPuzzle& puzzle) {
@@ -120,10 +167,16 @@ class TestPuzzleMaker : public QObject {
   void wordListNameReadsAsAPersonDoes_data();
   void wordListNameReadsAsAPersonDoes();
   void installedWordListsSkipLinksAndReadmes();
+  void commonListIsTheSmallListOfTheLanguage_data();
+  void commonListIsTheSmallListOfTheLanguage();
+  void commonWordsAreThoseTheSmallListHas();
   void installedDictionaryGivesPuzzleWords();
 
   void madePuzzleIsUniqueMinimalAndAtItsLevel_data();
   void madePuzzleIsUniqueMinimalAndAtItsLevel();
+  void leftOutLettersShareEvenly();
+  void publishedStyleLeavesFreeLettersAndOneSolution_data();
+  void publishedStyleLeavesFreeLettersAndOneSolution();
   void madeCommentSaysHowItWasMade();
   void sourceThatCannotWorkSaysWhy_data();
   void sourceThatCannotWorkSaysWhy();
@@ -168,6 +221,9 @@ void TestPuzzleMaker::dictionaryWordsKeepsPuzzleWords_data() {
   QTest::addRow("vulgar words and slurs left out, their neighbours kept")
       << QByteArray("shit\nshin\nfuck\nduck\ncunt\nhunt\nspic\nspin\n")
       << QStringList{"SHIN", "DUCK", "HUNT", "SPIN"};
+  QTest::addRow("sexual words, drugs and insults left out, their neighbours kept")
+      << QByteArray("sexy\nsect\nlewd\nlend\ncoke\ncode\nhoes\nhose\ngeil\ngeld\ndork\nfork\n")
+      << QStringList{"SECT", "LEND", "CODE", "HOSE", "GELD", "FORK"};
   QTest::addRow("clipped words and unit names kept")
       << QByteArray("info\ndemo\nprof\nthru\namps\nohms\n")
       << QStringList{"INFO", "DEMO", "PROF", "THRU", "AMPS", "OHMS"};
@@ -270,6 +326,57 @@ void TestPuzzleMaker::installedWordListsSkipLinksAndReadmes() {
   QVERIFY(!ReadWordList(folder + "/missing"));
 }
 
+void TestPuzzleMaker::commonListIsTheSmallListOfTheLanguage_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("common");  // empty: none
+  QTest::addColumn<QString>("package");
+  QTest::addRow("the default size") << "american-english"
+                                    << "american-english-small"
+                                    << "wamerican-small";
+  QTest::addRow("a larger size") << "british-english-insane"
+                                 << "british-english-small"
+                                 << "wbritish-small";
+  QTest::addRow("the small list itself") << "canadian-english-small"
+                                         << "canadian-english-small"
+                                         << "wcanadian-small";
+  QTest::addRow("German has none") << "ngerman"
+                                   << ""
+                                   << "";
+  QTest::addRow("no variety") << "english"
+                              << ""
+                              << "";
+  QTest::addRow("not a size after the language") << "american-english-old"
+                                                 << ""
+                                                 << "";
+}
+
+void TestPuzzleMaker::commonListIsTheSmallListOfTheLanguage() {
+  QFETCH(QString, file);
+  QFETCH(QString, common);
+  QFETCH(QString, package);
+  const std::optional<TCommonList> list = CommonListOf(file.toStdString());
+  QCOMPARE(list.has_value(), !common.isEmpty());
+  if (list) QCOMPARE(*list, (TCommonList{common.toStdString(), package.toStdString()}));
+}
+
+void TestPuzzleMaker::commonWordsAreThoseTheSmallListHas() {
+  QCOMPARE(CommonWords({"GENS", "BITE", "LEPT", "WORD", "SWOP"}, {"WORD", "BITE", "TREK"}),
+           (TWords{"BITE", "WORD"}));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const std::string folder = dir.path().toStdString();
+  QVERIFY(!InstalledCommonList("american-english", folder));
+  QVERIFY(QDir(dir.path()).mkdir("british-english-small"));  // a folder is no list
+  QVERIFY(!InstalledCommonList("british-english", folder));
+  QFile small(dir.filePath("american-english-small"));
+  QVERIFY(small.open(QIODevice::WriteOnly));
+  small.write("word\n");
+  small.close();
+  QCOMPARE(InstalledCommonList("american-english-huge", folder),
+           std::optional<std::string>(folder + "/american-english-small"));
+  QVERIFY(!InstalledCommonList("ngerman", folder));
+}
+
 void TestPuzzleMaker::installedDictionaryGivesPuzzleWords() {
   const std::vector<TWordList> lists = InstalledWordLists();
   const auto english = std::find_if(lists.begin(), lists.end(), [](const TWordList& list) {
@@ -322,6 +429,68 @@ void TestPuzzleMaker::madePuzzleIsUniqueMinimalAndAtItsLevel() {
   QCOMPARE(MakePuzzle(source, level, seed, std::stop_source().get_token()).Puzzle.Words,
            puzzle.Words);
   QVERIFY(MakePuzzle(source, level, seed + 1).Puzzle.Words != puzzle.Words);
+}
+
+// Every letter is left out about equally often over 1,000 seeds, the rare ones too (they were
+// once never or seldom in play): each near its share of the 2,000 left out.
+void TestPuzzleMaker::leftOutLettersShareEvenly() {
+  constexpr int Makes = 1000;
+  std::array<int, LetterCount> leftOut{};
+  for (std::uint32_t seed = 1; seed <= Makes; ++seed) {
+    const TMadePuzzle made = MakePuzzle(FixtureSource(), TLevel::Medium, seed);
+    QCOMPARE(made.Problem, TProblem::None);
+    for (TLetterMask m = LettersOnNoDie(made.Puzzle); m != 0; m &= m - 1)
+      ++leftOut[static_cast<std::size_t>(std::countr_zero(m))];
+  }
+  constexpr int Share = Makes * (LetterCount - DieLetterCount) / LetterCount;  // 76
+  for (int n = 0; n < LetterCount; ++n) {
+    const int count = leftOut[static_cast<std::size_t>(n)];
+    QVERIFY2(count > Share / 2 && count < Share * 3 / 2,
+             qPrintable(QStringLiteral("%1 left out %2 times").arg(LetterOf(n)).arg(count)));
+  }
+}
+
+void TestPuzzleMaker::publishedStyleLeavesFreeLettersAndOneSolution_data() {
+  QTest::addColumn<int>("free");
+  QTest::addColumn<TLevel>("level");
+  QTest::addColumn<std::uint32_t>("seed");
+  for (const int free : {1, 2}) {
+    for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+      for (const std::uint32_t seed : {1u, 4711u}) {
+        QTest::addRow("%d free, %s, seed %u", free, LevelName(level).data(), seed)
+            << free << level << seed;
+      }
+    }
+  }
+}
+
+// The words leave the letters asked for to elimination, on one die: exactly one solution by a
+// count of this test's own, no word to spare, and the file names the letters on no die.
+void TestPuzzleMaker::publishedStyleLeavesFreeLettersAndOneSolution() {
+  QFETCH(int, free);
+  QFETCH(TLevel, level);
+  QFETCH(std::uint32_t, seed);
+  const TMadePuzzle made = MakePuzzle(FixtureSource(), TMakeRequest{level, free}, seed);
+  QCOMPARE(made.Problem, TProblem::None);
+  QCOMPARE(made.Level, level);
+  const TPuzzle& puzzle = made.Puzzle;
+  QVERIFY(IsUsable(puzzle));
+  QCOMPARE(std::popcount(FreeLetters(puzzle)), free);
+  QCOMPARE(TFreeCount(puzzle).Count(2), std::uint64_t{1});
+  QCOMPARE(Explain(puzzle).Level, std::optional<TLevel>(level));
+  for (std::size_t i = 0; i < puzzle.Words.size(); ++i) {
+    const TPuzzle fewer = WithoutOnSameLetters(puzzle, i);
+    const bool needed = std::popcount(FreeLetters(fewer)) > free ||
+                        TFreeCount(fewer).Count(2) > 1 || Explain(fewer).Level > level;
+    QVERIFY2(needed, puzzle.Words[i].c_str());
+  }
+  const std::string text = PuzzleText(puzzle);
+  QVERIFY2(text.starts_with("without: "), text.c_str());
+  const TPuzzleCheck check = CheckPuzzle(text);
+  QVERIFY(check.Usable);
+  QCOMPARE(check.Puzzle.Letters, puzzle.Letters);
+  QCOMPARE(check.Puzzle.Words, puzzle.Words);
+  QCOMPARE(MakePuzzle(FixtureSource(), TMakeRequest{level, free}, seed).Puzzle.Words, puzzle.Words);
 }
 
 void TestPuzzleMaker::madeCommentSaysHowItWasMade() {
@@ -422,7 +591,7 @@ void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly_data() {
   QTest::addColumn<int>("leftOut");
   QTest::addRow("one word left out") << 3u << 1;
   QTest::addRow("three words left out") << 5u << 3;
-  QTest::addRow("five words left out") << 11u << 5;
+  QTest::addRow("five words left out") << 15u << 5;
 }
 
 void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly() {

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
+#include <bit>
 #include <csignal>
 #include <cstring>
 #include <random>
@@ -734,6 +735,64 @@ class TestPuzzlePage : public QObject {
     QCOMPARE(Memo(page).section('\n', 0, 0),
              QString("# Medium, seed %1, from test-words").arg(page.SeedEdit->text()));
     QCOMPARE(MemoSolutions(page), std::uint64_t{1});
+  }
+
+  // "Common words only" is on for a list whose small list is installed, and the made words are
+  // all in it; off and greyed, its tip naming the package, for a list without one and for the
+  // box's words; the choice comes back with the list. The source box shows its names whole.
+  // Return in the seed makes the puzzle; two letters by elimination give the line "without:".
+  void makePuzzleFromCommonWordsOfAList() {
+    const auto form = ShownForm(&TForm1::TabSheet3);
+    TPuzzlePage& page = *form->TabSheet3;
+    const QByteArray all = FixtureWordList();
+    QByteArray small;
+    QStringList common;
+    const QList<QByteArray> entries = all.split('\n');
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      if (i % 4 == 3 || entries[i].isEmpty()) continue;
+      small += entries[i] + '\n';
+      common << QString::fromLatin1(entries[i]).toUpper();
+    }
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("american-english"), all);
+    WriteFile(folder.filePath("american-english-small"), small);
+    WriteFile(folder.filePath("british-english"), all);
+    page.UseDictionaryFolder(folder.path());
+    QCOMPARE(page.WordSourceBox->currentText(), QString("American English"));
+    for (int i = 0; i < page.WordSourceBox->count(); ++i) {
+      const QString name = page.WordSourceBox->itemText(i);
+      QVERIFY2(
+          page.WordSourceBox->width() > page.WordSourceBox->fontMetrics().horizontalAdvance(name),
+          qPrintable(name));
+    }
+    QVERIFY(page.CommonWordsBox->isEnabled() && page.CommonWordsBox->isChecked());
+
+    page.SeedEdit->setText("4711");
+    page.FreeLettersBox->setCurrentIndex(2);
+    const BoxRecorder warnings(platform::TBox::Warning);
+    QTest::keyClick(page.SeedEdit, Qt::Key_Return);
+    QCOMPARE(warnings.texts, std::vector<std::string>{});
+    const QStringList lines = Memo(page).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QString("# Medium, seed 4711, from american-english, common words"));
+    QVERIFY2(lines.value(1).startsWith("without: "), qPrintable(lines.value(1)));
+    for (const QString& word : lines.mid(2)) QVERIFY2(common.contains(word), qPrintable(word));
+    QVERIFY(page.MemoCheck().Usable);
+    QCOMPARE(std::popcount(solver::FreeLetters(page.MemoCheck().Puzzle)), 2);
+    page.FreeLettersBox->setCurrentIndex(0);
+
+    page.CommonWordsBox->setChecked(false);
+    page.WordSourceBox->setCurrentText("British English");
+    QVERIFY(!page.CommonWordsBox->isEnabled() && !page.CommonWordsBox->isChecked());
+    QVERIFY2(page.CommonWordsBox->toolTip().contains("wbritish-small"),
+             qPrintable(page.CommonWordsBox->toolTip()));
+    page.WordSourceBox->setCurrentText("Words in the box");
+    QVERIFY(!page.CommonWordsBox->isEnabled());
+    page.WordSourceBox->setCurrentText("American English");
+    QVERIFY(page.CommonWordsBox->isEnabled() && !page.CommonWordsBox->isChecked());
+    page.CommonWordsBox->setChecked(true);
+    page.WordSourceBox->setCurrentText("Words in the box");
+    page.WordSourceBox->setCurrentText("American English");
+    QVERIFY(page.CommonWordsBox->isChecked());
   }
 
   // Too few words say so, and the memo stays as it was.

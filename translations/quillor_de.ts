@@ -96,8 +96,8 @@
         <translation>Geben Sie die zu schreibende PDF-Datei an.</translation>
     </message>
     <message>
-        <source>--level, --seed, --words and --number go with --make.</source>
-        <translation>--level, --seed, --words und --number gehören zu --make.</translation>
+        <source>--level, --seed, --words, --number, --common, --all-words and --free go with --make.</source>
+        <translation>--level, --seed, --words, --number, --common, --all-words und --free gehören zu --make.</translation>
     </message>
     <message>
         <source>Unknown level &apos;%1&apos;: give easy, medium, hard or expert.</source>
@@ -114,6 +114,30 @@
     <message>
         <source>The number of puzzles must be a whole number from 1 up.</source>
         <translation>Die Zahl der Rätsel muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>Give only one of --common and --all-words.</source>
+        <translation>Geben Sie nur eines von --common und --all-words an.</translation>
+    </message>
+    <message>
+        <source>The free letters are 0, 1 or 2.</source>
+        <translation>Freie Buchstaben: 0, 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>With --make: common words only, those the small list of the word list&apos;s language also has (package wamerican-small or wbritish-small); the default when that list is installed beside it.</source>
+        <translation>Mit --make: nur gebräuchliche Wörter, die auch die kleine Liste der Sprache der Wortliste enthält (Paket wamerican-small oder wbritish-small); die Vorgabe, wenn diese Liste daneben installiert ist.</translation>
+    </message>
+    <message>
+        <source>With --make: every word of the list, rare ones too.</source>
+        <translation>Mit --make: jedes Wort der Liste, auch seltene.</translation>
+    </message>
+    <message>
+        <source>With --make: how many of the dice&apos;s letters the words leave to be found by elimination, 0 (the default), 1 or 2; the puzzle file then names the two letters on no die.</source>
+        <translation>Mit --make: wie viele Buchstaben der Würfel die Wörter dem Ausschlussverfahren überlassen, 0 (die Vorgabe), 1 oder 2; die Rätseldatei nennt dann die zwei Buchstaben auf keinem Würfel.</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -145,6 +169,14 @@
     <message>
         <source>No puzzle of level %1 found from these words.</source>
         <translation>Kein Rätsel der Stufe %1 aus diesen Wörtern gefunden.</translation>
+    </message>
+    <message>
+        <source>No list of common words is installed for %1: install the package %2, or give --all-words.</source>
+        <translation>Für %1 ist keine Liste gebräuchlicher Wörter installiert: Installieren Sie das Paket %2, oder geben Sie --all-words an.</translation>
+    </message>
+    <message>
+        <source>No list of common words is known for %1: give --all-words.</source>
+        <translation>Für %1 ist keine Liste gebräuchlicher Wörter bekannt: Geben Sie --all-words an.</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1252,94 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or saved here. Overwrite it with the words in the box?</source>
         <translation>„%1“ wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde. Mit den Wörtern im Feld überschreiben?</translation>
+    </message>
+    <message>
+        <source>American English</source>
+        <translation>Amerikanisches Englisch</translation>
+    </message>
+    <message>
+        <source>British English</source>
+        <translation>Britisches Englisch</translation>
+    </message>
+    <message>
+        <source>Canadian English</source>
+        <translation>Kanadisches Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>German (old spelling)</source>
+        <translation>Deutsch (alte Rechtschreibung)</translation>
+    </message>
+    <message>
+        <source>Swiss German</source>
+        <translation>Schweizerdeutsch</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>huge</source>
+        <translation>sehr groß</translation>
+    </message>
+    <message>
+        <source>insane</source>
+        <translation>riesig</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Common words onl&amp;y</source>
+        <translation>Nur &amp;gebräuchliche Wörter</translation>
+    </message>
+    <message>
+        <source>Letters by el&amp;imination</source>
+        <translation>Bu&amp;chstaben durch Ausschluss</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>einer</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>How many of the dice&apos;s letters the words leave out: they go on the faces left, and the puzzle names the two letters on no die.</source>
+        <translation>Wie viele Buchstaben der Würfel in keinem Wort stehen: Sie kommen auf die übrigen Seiten, und das Rätsel nennt die zwei Buchstaben auf keinem Würfel.</translation>
+    </message>
+    <message>
+        <source>Only words that the small list of this language, %1, also has: no rare words.</source>
+        <translation>Nur Wörter, die auch die kleine Liste dieser Sprache, %1, enthält: keine seltenen Wörter.</translation>
+    </message>
+    <message>
+        <source>The words in the box are taken as they are typed.</source>
+        <translation>Die Wörter im Feld werden so genommen, wie sie eingegeben sind.</translation>
+    </message>
+    <message>
+        <source>Needs the list of common words of this language: install the package %1.</source>
+        <translation>Braucht die Liste gebräuchlicher Wörter dieser Sprache: Installieren Sie das Paket %1.</translation>
+    </message>
+    <message>
+        <source>No list of common words is known for this language.</source>
+        <translation>Für diese Sprache ist keine Liste gebräuchlicher Wörter bekannt.</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,11 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <climits>
@@ -107,6 +110,47 @@ QString LettersListed(solver::TLetterMask letters) {
 // The source name a made puzzle's comment line gives for the memo's words.
 constexpr std::string_view MemoSourceName = "words in the box";
 
+// The item data of "Word source" that holds the path of the list's common list, when installed.
+constexpr int CommonListRole = Qt::UserRole + 1;
+
+// The names solver::WordListName gives Debian's lists, and the sizes it puts in brackets, for
+// the user's language.
+constexpr const char* ListLanguages[] = {
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "American English"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "British English"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "Canadian English"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "German"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "German (old spelling)"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "Swiss German"),
+};
+constexpr const char* ListSizes[] = {
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "small"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "medium"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "large"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "huge"),
+    QT_TRANSLATE_NOOP("window::TPuzzlePage", "insane"),
+};
+
+// `name` translated when it is one of `names`; as it stands otherwise.
+template <std::size_t N>
+QString Translated(const QString& name, const char* const (&names)[N]) {
+  for (const char* known : names) {
+    if (name == QLatin1String(known)) return TPuzzlePage::tr(known);
+  }
+  return name;
+}
+
+// A list's name (solver::WordListName) in the user's language: "American English (huge)".
+QString ShownListName(const std::string& name) {
+  const QString english = QString::fromStdString(name);
+  static const QRegularExpression sized(QStringLiteral("^(.*) \\(([a-z]+)\\)$"));
+  const QRegularExpressionMatch match = sized.match(english);
+  const QString language = Translated(english, ListLanguages);
+  if (language != english || !match.hasMatch()) return language;
+  return TPuzzlePage::tr("%1 (%2)").arg(Translated(match.captured(1), ListLanguages),
+                                        Translated(match.captured(2), ListSizes));
+}
+
 }  // namespace
 
 QString TPuzzlePage::Caption() { return tr("  Your Puzzle"); }
@@ -170,6 +214,19 @@ void TPuzzlePage::CreateControls() {
   // The narrow box may cut a long name short: its tip shows it whole.
   connect(WordSourceBox, &QComboBox::currentTextChanged, WordSourceBox,
           [this](const QString& text) { WordSourceBox->setToolTip(text); });
+  CommonWordsBox = Named(new QCheckBox(tr("Common words onl&y"), makeGroup), "CommonWordsBox");
+  connect(CommonWordsBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (CommonWordsBox->isEnabled()) commonWanted_ = on;
+  });
+  connect(WordSourceBox, &QComboBox::currentIndexChanged, this, [this] { ShowCommonWords(); });
+  auto* freeLabel = MakeLabel(makeGroup, "FreeLettersLabel", tr("Letters by el&imination"));
+  freeLabel->setTextFormat(Qt::AutoText);
+  FreeLettersBox = Named(new QComboBox(makeGroup), "FreeLettersBox");
+  FreeLettersBox->addItems({tr("none"), tr("one"), tr("two")});
+  FreeLettersBox->setToolTip(
+      tr("How many of the dice's letters the words leave out: they go on the faces left, and "
+         "the puzzle names the two letters on no die."));
+  freeLabel->setBuddy(FreeLettersBox);
   auto* seedLabel = MakeLabel(makeGroup, "SeedLabel", tr("See&d"));
   seedLabel->setTextFormat(Qt::AutoText);
   SeedEdit = Named(new QLineEdit(makeGroup), "SeedEdit");
@@ -202,6 +259,15 @@ void TPuzzlePage::CreateControls() {
   for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn,
                               MakePuzzleBtn, MakeUniqueBtn, ExportPdfBtn, PrintBtn})
     columnWidth = std::max(columnWidth, button->sizeHint().width());
+  // The group is as wide as its widest control, the word source's longest name among them, and
+  // the margins the style puts around them.
+  const int groupMargins =
+      style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, makeGroup) +
+      style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, makeGroup) +
+      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, makeGroup);
+  for (QWidget* control : std::initializer_list<QWidget*>{WordSourceBox, CommonWordsBox})
+    columnWidth = std::max(
+        columnWidth, std::max(control->minimumWidth(), control->sizeHint().width()) + groupMargins);
   for (QWidget* control :
        std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn,
                                        CountBtn, CountLabel, ExportPdfBtn, PrintBtn, makeGroup})
@@ -218,8 +284,16 @@ void TPuzzlePage::CreateControls() {
   auto* make = new QVBoxLayout(makeGroup);
   make->setSpacing(gap / 4);
   for (QWidget* control : std::initializer_list<QWidget*>{levelLabel, LevelBox, sourceLabel,
-                                                          WordSourceBox, seedLabel, SeedEdit})
+                                                          WordSourceBox, CommonWordsBox})
     make->addWidget(control);
+  // The letters by elimination on one row, label and box, so the group grows by as little as
+  // it can: the column is as high as the page can be at the window's design size.
+  auto* freeRow = new QHBoxLayout;
+  freeRow->addWidget(freeLabel, 1);
+  freeRow->addWidget(FreeLettersBox, 0);
+  make->addLayout(freeRow);
+  make->addWidget(seedLabel);
+  make->addWidget(SeedEdit);
   make->addSpacing(gap / 2);
   make->addWidget(MakePuzzleBtn);
   make->addWidget(MakeUniqueBtn);
@@ -256,6 +330,8 @@ void TPuzzlePage::WireHandlers() {
   wire(SavePuzzleBtn, &TPuzzlePage::SavePuzzleBtnClick);
   wire(CountBtn, &TPuzzlePage::CountBtnClick);
   wire(MakePuzzleBtn, &TPuzzlePage::MakePuzzleBtnClick);
+  // Return in the seed makes the puzzle, as the button does.
+  connect(SeedEdit, &QLineEdit::returnPressed, MakePuzzleBtn, &QPushButton::click);
   wire(MakeUniqueBtn, &TPuzzlePage::MakeUniqueBtnClick);
   wire(ExportPdfBtn, &TPuzzlePage::ExportPdfBtnClick);
   wire(PrintBtn, &TPuzzlePage::PrintBtnClick);
@@ -499,9 +575,17 @@ void TPuzzlePage::CountBtnClick() {
 }
 
 void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
+  const QSignalBlocker quiet(WordSourceBox);
   WordSourceBox->clear();
-  for (const solver::TWordList& list : solver::InstalledWordLists(folder.toStdString())) {
-    WordSourceBox->addItem(QString::fromStdString(list.Name), QString::fromStdString(list.Path));
+  const std::string dictionaries = QFile::encodeName(folder).toStdString();
+  for (const solver::TWordList& list : solver::InstalledWordLists(dictionaries)) {
+    WordSourceBox->addItem(ShownListName(list.Name), QString::fromStdString(list.Path));
+    const std::optional<std::string> common =
+        solver::InstalledCommonList(list.FileName, dictionaries);
+    if (common) {
+      WordSourceBox->setItemData(WordSourceBox->count() - 1, QString::fromStdString(*common),
+                                 CommonListRole);
+    }
   }
   if (WordSourceBox->count() == 0) {
     // Says what to install, and cannot be chosen.
@@ -512,9 +596,45 @@ void TPuzzlePage::UseDictionaryFolder(const QString& folder) {
   WordSourceBox->addItem(tr("Words in the box"), QString());
   WordSourceBox->setCurrentIndex(
       WordSourceBox->itemData(0).toString().isEmpty() ? WordSourceBox->count() - 1 : 0);
-  // The drop-down shows the names whole, the narrow box or not.
-  WordSourceBox->view()->setMinimumWidth(WordSourceBox->view()->sizeHintForColumn(0) +
-                                         fontMetrics().averageCharWidth() * 2);
+  WordSourceBox->setToolTip(WordSourceBox->currentText());
+  // The box shows its longest name whole, and so does its drop-down: the box is given that
+  // width, and the layout makes the column wide enough for it.
+  const int nameWidth = WordSourceBox->view()->sizeHintForColumn(0);
+  WordSourceBox->view()->setMinimumWidth(nameWidth + fontMetrics().averageCharWidth() * 2);
+  WordSourceBox->setMinimumContentsLength(0);
+  int longest = 0;
+  for (int i = 0; i < WordSourceBox->count(); ++i)
+    longest = std::max(longest,
+                       WordSourceBox->fontMetrics().horizontalAdvance(WordSourceBox->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(WordSourceBox);
+  const QSize box = WordSourceBox->style()->sizeFromContents(
+      QStyle::CT_ComboBox, &option, QSize(longest, WordSourceBox->fontMetrics().height()),
+      WordSourceBox);
+  WordSourceBox->setMinimumWidth(box.width());
+  ShowCommonWords();
+}
+
+void TPuzzlePage::ShowCommonWords() {
+  const QString list = WordSourceBox->currentData().toString();
+  const bool available = !WordSourceBox->currentData(CommonListRole).toString().isEmpty();
+  const QSignalBlocker quiet(CommonWordsBox);
+  CommonWordsBox->setEnabled(available);
+  CommonWordsBox->setChecked(available && commonWanted_);
+  if (available) {
+    CommonWordsBox->setToolTip(
+        tr("Only words that the small list of this language, %1, also has: no rare words.")
+            .arg(QFileInfo(WordSourceBox->currentData(CommonListRole).toString()).fileName()));
+  } else if (list.isEmpty()) {
+    CommonWordsBox->setToolTip(tr("The words in the box are taken as they are typed."));
+  } else if (const std::optional<solver::TCommonList> common = solver::CommonListOf(
+                 QFile::encodeName(QFileInfo(list).fileName()).toStdString())) {
+    CommonWordsBox->setToolTip(tr("Needs the list of common words of this language: install the "
+                                  "package %1.")
+                                   .arg(QString::fromStdString(common->Package)));
+  } else {
+    CommonWordsBox->setToolTip(tr("No list of common words is known for this language."));
+  }
 }
 
 std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
@@ -524,8 +644,16 @@ std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
   auto words = solver::ReadWordList(path.toStdString());
   if (!words) {
     platform::ShowWarning(tr("The word list %1 cannot be read.").arg(path).toStdString());
+    return words;
   }
-  return words;
+  if (!CommonWordsBox->isChecked()) return words;
+  const QString commonPath = WordSourceBox->currentData(CommonListRole).toString();
+  const auto common = solver::ReadWordList(commonPath.toStdString());
+  if (!common) {
+    platform::ShowWarning(tr("The word list %1 cannot be read.").arg(commonPath).toStdString());
+    return std::nullopt;
+  }
+  return solver::CommonWords(*words, *common);
 }
 
 void TPuzzlePage::MakePuzzleBtnClick() {
@@ -543,12 +671,14 @@ void TPuzzlePage::MakePuzzleBtnClick() {
     }
   }
   const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
+  const solver::TMakeRequest request{level, FreeLettersBox->currentIndex()};
+  const bool commonOnly = CommonWordsBox->isChecked();
   const std::optional<std::vector<std::string>> words = SourceWords();
   if (!words) return;
   // Most makes take milliseconds; an odd word list can take seconds, and may be stopped.
   const std::optional<solver::TMadePuzzle> stoppable = widgets::RunBusyResult(
       this, tr("Making a puzzle of level %1...").arg(LevelBox->currentText()),
-      [&](std::stop_token stop) { return solver::MakePuzzle(*words, level, seed, stop); });
+      [&](std::stop_token stop) { return solver::MakePuzzle(*words, request, seed, stop); });
   if (!stoppable) return;  // stopped: the memo stays as it was
   const solver::TMadePuzzle& made = *stoppable;
   QString problem;
@@ -580,11 +710,10 @@ void TPuzzlePage::MakePuzzleBtnClick() {
   const QString path = WordSourceBox->currentData().toString();
   const std::string source =
       path.isEmpty() ? std::string(MemoSourceName) : QFileInfo(path).fileName().toStdString();
-  QString text = QString::fromStdString(solver::MadeComment(made.Level, made.Seed, source));
-  text += QLatin1Char('\n');
-  for (const std::string& word : made.Puzzle.Words)
-    text += QString::fromStdString(word) + QLatin1Char('\n');
-  ReplaceMemoText(text);
+  // The file's form: the line "without:" when some letter is free.
+  ReplaceMemoText(
+      QString::fromStdString(solver::MadeComment(made.Level, made.Seed, source, commonOnly) + '\n' +
+                             solver::PuzzleText(made.Puzzle)));
   RefreshCheck();
   SeedEdit->setText(QString::number(made.Seed));
 }

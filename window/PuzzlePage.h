@@ -6,6 +6,7 @@
 // are asked about before anything replaces them. The page knows nothing of the window: it tells
 // what the user chose by its signals, and the window acts on them.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,8 @@ class TPuzzlePage final : public QWidget {
   void PrintBtnClick();       // the sheet printed, through the desktop's print preview
 
   // Fills "Word source" with the word lists of `folder` (the system's dictionary folder unless
-  // a test gives its own) and "Words in the box".
+  // a test gives its own), each under its name in the user's language, and "Words in the box";
+  // the box is as wide as its longest name.
   void UseDictionaryFolder(const QString& folder);
 
   // Reads the file at `path` into the memo, as "Open..." does once the user has chosen it: any
@@ -81,7 +83,11 @@ class TPuzzlePage final : public QWidget {
   QLabel* CountLabel = nullptr;
   QComboBox* LevelBox = nullptr;       // Easy to Expert, in the order of solver::TLevel
   QComboBox* WordSourceBox = nullptr;  // a list's path as its data; empty for the memo's words
-  QLineEdit* SeedEdit = nullptr;       // empty for a new random seed; the seed used after making
+  // Only the words the chosen list's common list also has: on by default, off and greyed when
+  // the source has no common list installed (its tooltip names the package) or is the memo.
+  QCheckBox* CommonWordsBox = nullptr;
+  QComboBox* FreeLettersBox = nullptr;  // how many letters the words leave: none, one or two
+  QLineEdit* SeedEdit = nullptr;        // empty for a new random seed; the seed used after making
   QPushButton* MakePuzzleBtn = nullptr;
   QPushButton* MakeUniqueBtn = nullptr;
   QPushButton* ExportPdfBtn = nullptr;
@@ -128,9 +134,11 @@ class TPuzzlePage final : public QWidget {
   void DrawDice();
   // Remembers `folder` as the one the file dialogs start in, in this run and the next.
   void RememberFolder(const QString& folder);
-  // The words of the chosen source, upper case; none, after a warning, when its list cannot be
-  // read.
+  // The words of the chosen source, upper case, only its common ones when "Common words only"
+  // is on; none, after a warning, when a list cannot be read.
   std::optional<std::vector<std::string>> SourceWords() const;
+  // "Common words only" in line with the chosen source.
+  void ShowCommonWords();
 
   solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
@@ -143,6 +151,7 @@ class TPuzzlePage final : public QWidget {
   QString fileName_;      // the file last opened or saved, suggested when saving
   QString diskPath_;      // that file's absolute path, and the hash of its bytes then
   QByteArray diskHash_;
+  bool commonWanted_ = true;  // "Common words only" as the user left it, where it can be chosen
 };
 
 }  // namespace window
