@@ -103,38 +103,6 @@ bool Throws(const TDice& dice, TLetterMask word) {
                      [word](TLetterMask die) { return std::popcount(word & die) == 1; });
 }
 
-// The solutions of `puzzle`, its free letters included: CountSolutions of the puzzle with each
-// free letter forced onto each die in turn, summed. A letter f is forced onto the die of the
-// first word's letter s by the word of f and that word's other three letters, which keeps f off
-// their dice; every letter is then in a word. Each solution of `puzzle` is a solution of exactly
-// one forced puzzle, so the sum counts each once. Stops summing past `enough`.
-std::uint64_t SolutionsWithFree(const TPuzzle& puzzle, std::uint64_t enough) {
-  const TLetterMask free = FreeLetters(puzzle);
-  if (free == 0) return CountSolutions(puzzle);
-  const std::string& start = puzzle.Words.front();
-  std::vector<char> letters;
-  for (TLetterMask m = free; m != 0; m &= m - 1) letters.push_back(LetterOf(std::countr_zero(m)));
-  std::uint64_t sum = 0;
-  // Each free letter's die, in base DieCount.
-  std::size_t combinations = 1;
-  for (std::size_t i = 0; i < letters.size(); ++i) combinations *= DieCount;
-  for (std::size_t c = 0; c < combinations && sum <= enough; ++c) {
-    TPuzzle forced = puzzle;
-    std::size_t dice = c;
-    for (const char letter : letters) {
-      const std::size_t die = dice % DieCount;
-      dice /= DieCount;
-      std::string forcing(1, letter);
-      for (std::size_t d = 0; d < DieCount; ++d) {
-        if (d != die) forcing += start[d];
-      }
-      forced.Words.push_back(forcing);
-    }
-    sum += CountSolutions(forced);
-  }
-  return sum;
-}
-
 class TMaker {
  public:
   TMaker(std::vector<TSourceWord> source, const TMakeRequest& request, std::uint32_t seed,
@@ -344,7 +312,7 @@ class TMaker {
     if (std::popcount(puzzle.Letters & ~free_) != DieLetterCount - freeCount_) return false;
     Poll(stop_);
     ++work_;
-    return SolutionsWithFree(puzzle, 1) == 1;
+    return CountSolutions(puzzle) == 1;
   }
 
   // The level of a puzzle with one solution.
