@@ -285,16 +285,22 @@ class TExplainer {
     for (const TCandidate& c : TCandidates(board.Open)) {
       if (Refutable(board, c)) candidates.push_back(c);
     }
-    // The shallowest trial first; beyond the tried depths, the first refutable supposition with
-    // trials nested as deep as it needs.
+    // The shallowest trial first, and of those without a trial inside the one refuted in the
+    // fewest rounds of the rules (the first among equals): its chain is the shortest to read.
+    // Beyond the tried depths, the first refutable supposition with trials nested as deep as it
+    // needs.
     for (int nesting : TrialNestings) {
+      std::optional<std::pair<TCandidate, TRefutation>> found;
       for (const TCandidate& c : candidates) {
         const auto refutation = reasoner_.Refute(TReasoner::Supposing(board.Open, c), nesting);
-        if (!refutation) continue;
-        TStep step = TrialOf(board, c, *refutation);
-        if (chains_) AddChain(board, c, step);
-        return step;
+        if (!refutation || (found && found->second.Rounds <= refutation->Rounds)) continue;
+        found.emplace(c, *refutation);
+        if (nesting > 0) break;
       }
+      if (!found) continue;
+      TStep step = TrialOf(board, found->first, found->second);
+      if (chains_) AddChain(board, found->first, step);
+      return step;
     }
     return std::nullopt;
   }
@@ -345,19 +351,46 @@ class TExplainer {
     }
   }
 
+  // What ruling each letter of `letters` off each of `dice` rests on.
+  void SupportOffAll(const TBoard& board, TLetterMask letters, unsigned dice,
+                     TSupport& support) const {
+    for (TLetterMask m = letters; m != 0; m &= m - 1) {
+      for (unsigned b = dice; b != 0; b &= b - 1) {
+        SupportOff(board, std::countr_zero(m), DieOfBit(b & (~b + 1)), support);
+      }
+    }
+  }
+
   // What a step of a chain, before it applies, rests on.
   TSupport StepSupport(const TBoard& board, const TStep& step) const {
     TSupport support;
+    const auto die = static_cast<std::size_t>(DieOfBit(step.Dice & (~step.Dice + 1)) - 1);
     switch (step.Rule) {
       case TRule::LastDie:
         for (const TCause& cause : step.Causes) AddCause(board, cause, support);
         break;
       case TRule::OnlyPlaceInWord:
-        for (TLetterMask m = LetterMask(step.Word) & ~step.Letters; m != 0; m &= m - 1) {
-          SupportOff(board, std::countr_zero(m), DieOfBit(step.Dice), support);
-        }
+        SupportOffAll(board, LetterMask(step.Word) & ~step.Letters, step.Dice, support);
         break;
-      default:
+      case TRule::CountOnDie:
+        SupportOffAll(board, reasoner_.Letters() & ~board.Open[die], step.Dice, support);
+        break;
+      case TRule::TiedLetters:
+        SupportOffAll(board, step.Letters, AllDice & ~step.Dice, support);
+        break;
+      case TRule::TiedDice:
+        SupportOffAll(board, step.Letters, AllDice & ~step.Dice, support);
+        AddPlaced(board, OnDice(board.On, step.Dice), support);
+        break;
+      case TRule::WordsFillDie:
+        for (const std::string& word : step.Words) {
+          SupportOffAll(board, LetterMask(word) & ~board.Open[die], step.Dice, support);
+        }
+        AddPlaced(board, board.On[die], support);
+        break;
+      case TRule::NamedDice:
+      case TRule::Elimination:
+      case TRule::Trial:
         support.All = true;
     }
     return support;
@@ -366,26 +399,27 @@ class TExplainer {
   TSupport ContradictionSupport(const TBoard& board, const TContradiction& c) const {
     using TKind = TContradiction::TKind;
     TSupport support;
+    const auto die = static_cast<std::size_t>(std::max(c.Die, 1) - 1);
     switch (c.Kind) {
       case TKind::LetterWithoutDie:
-        for (int d = 1; d <= DieCount; ++d) SupportOff(board, LetterIndex(c.Letter), d, support);
+        SupportOffAll(board, LetterBit(c.Letter), AllDice, support);
         break;
       case TKind::WordWithoutDie:
-        for (TLetterMask m = LetterMask(c.Word); m != 0; m &= m - 1) {
-          SupportOff(board, std::countr_zero(m), c.Die, support);
-        }
+        SupportOffAll(board, LetterMask(c.Word), DieBit(c.Die), support);
         break;
       case TKind::DieOverfull:
-        AddPlaced(board, Placed(board.Open)[static_cast<std::size_t>(c.Die - 1)], support);
+        AddPlaced(board, Placed(board.Open)[die], support);
         break;
       case TKind::WordOnOneDie:
-        AddPlaced(board,
-                  LetterMask(c.Word) & Placed(board.Open)[static_cast<std::size_t>(c.Die - 1)],
-                  support);
+        AddPlaced(board, LetterMask(c.Word) & Placed(board.Open)[die], support);
         break;
       case TKind::DieShort:
+        SupportOffAll(board, reasoner_.Letters() & ~board.Open[die], DieBit(c.Die), support);
+        break;
       case TKind::DiceOverfull:
-        support.All = true;
+        SupportOffAll(board, c.Letters, AllDice & ~c.Dice, support);
+        AddPlaced(board, OnDice(board.On, c.Dice), support);
+        break;
     }
     return support;
   }
@@ -394,17 +428,20 @@ class TExplainer {
   // under it (trials inside when the trial is deeper than 1) until the contradiction, kept when
   // the contradiction rests on them. Without a contradiction so reached, no chain.
   void AddChain(const TBoard& before, const TCandidate& c, TStep& trial) {
+    // The rules up to Medium first: their chains are the easier to follow.
+    if (!AddChain(before, c, trial, TLevel::Medium)) AddChain(before, c, trial, TLevel::Hard);
+  }
+  bool AddChain(const TBoard& before, const TCandidate& c, TStep& trial, TLevel ceiling) {
     TBoard board = before;
     Apply(board, TStep{.Claims = {{LetterOf(c.Letter), c.Die, true}}}, NoRecord);
     std::vector<TStep> links;
     std::vector<TSupport> supports;
     std::optional<TContradiction> contradiction;
     while (!(contradiction = reasoner_.Check(board.Open))) {
-      TNext next = NextStep(board, TLevel::Hard);
+      TNext next = NextStep(board, ceiling);
       if (!next.Step && trial.Depth > 1) next.Step = InnerTrial(board, trial.Depth - 2);
-      if (!next.Step) return;
-      supports.push_back(next.Step->Rule == TRule::Trial ? TSupport{.All = true}
-                                                         : StepSupport(board, *next.Step));
+      if (!next.Step) return false;
+      supports.push_back(StepSupport(board, *next.Step));
       Apply(board, *next.Step, ChainBase + static_cast<int>(links.size()));
       links.push_back(std::move(*next.Step));
     }
@@ -428,6 +465,7 @@ class TExplainer {
       }
       trial.Chain.push_back(std::move(link));
     }
+    return true;
   }
 
   const TReasoner& reasoner_;

@@ -357,9 +357,10 @@ std::optional<TContradiction> TReasoner::Check(const TOpen& open) const {
   return std::nullopt;
 }
 
-std::optional<TContradiction> TReasoner::Propagate(TOpen& open) const {
+std::optional<TContradiction> TReasoner::Propagate(TOpen& open, int* rounds) const {
   for (;;) {
     budget_ -= static_cast<std::int64_t>(words_.size()) + 1;
+    if (rounds != nullptr) ++*rounds;
     if (auto contradiction = Check(open)) return contradiction;
     if (Settle(open, Placed(open))) continue;
     if (CountOnDie(open, Placed(open), nullptr)) continue;
@@ -373,8 +374,11 @@ std::optional<TContradiction> TReasoner::Propagate(TOpen& open) const {
 
 std::optional<TRefutation> TReasoner::Refute(TOpen open, int nesting) const {
   int used = 0;
+  int rounds = 0;
   for (;;) {
-    if (auto contradiction = Propagate(open)) return TRefutation{*contradiction, used};
+    if (auto contradiction = Propagate(open, &rounds)) {
+      return TRefutation{*contradiction, used, rounds};
+    }
     if (nesting == 0 || OutOfBudget()) return std::nullopt;
     const TCandidates candidates(open);
     if (candidates.empty()) return std::nullopt;  // a solution

@@ -74,7 +74,8 @@ class TCandidates {
 // How a supposition ran into a contradiction.
 struct TRefutation {
   TContradiction Contradiction;
-  int Depth = 0;  // the nesting of the trials that the refutation needed inside
+  int Depth = 0;   // the nesting of the trials that the refutation needed inside
+  int Rounds = 0;  // the rounds of the rules (Propagate) it took, trials inside not counted
 };
 
 // The nesting of trials that stands for no bound: a trial that nests as deep as it needs is a
@@ -129,8 +130,8 @@ class TReasoner {
   std::optional<TContradiction> Check(const TOpen& open) const;
 
   // The rules below Expert applied, unrecorded, until none makes progress or a contradiction
-  // shows.
-  std::optional<TContradiction> Propagate(TOpen& open) const;
+  // shows; `rounds`, where given, counts the rounds of the rules.
+  std::optional<TContradiction> Propagate(TOpen& open, int* rounds = nullptr) const;
 
   // How `open` runs into a contradiction by the rules, with trials nested at most `nesting`
   // deep; none when it does not (or the budget has run out).

@@ -68,7 +68,7 @@ QString WordLettersText(const std::string& word, solver::TLetterMask letters) {
 // "die 3" or "dice 1 and 2", for the texts that take either.
 bool OneDie(unsigned dice) { return std::popcount(dice) == 1; }
 
-// One cause of a placement; `first`: the first word named, which says what it does.
+// One cause of a placement; `first`: the first word or step named, which says what it does.
 QString CauseText(const solver::TCause& cause, bool first) {
   using TCauseKind = solver::TCause::TKind;
   const QString dice = DiceText(cause.Dice);
@@ -95,9 +95,16 @@ QString CauseText(const solver::TCause& cause, bool first) {
                   : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "dice %1 are full")))
           .arg(dice);
     case TCauseKind::Step:
+      if (first) {
+        return (OneDie(cause.Dice)
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 keeps it off die %2"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                           "step %1 keeps it off dice %2")))
+            .arg(QString::number(cause.Step), dice);
+      }
       return (OneDie(cause.Dice)
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 rules out die %2"))
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 rules out dice %2")))
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 off die %2"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 off dice %2")))
           .arg(QString::number(cause.Step), dice);
   }
   return {};
@@ -109,12 +116,13 @@ QString PlacementText(const TStep& step) {
     return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "completes %1"))
         .arg(Word(step.Causes.front().Word));
   }
+  // The first word or step named says what it does; the others follow its verb.
   QStringList parts;
-  bool wordNamed = false;
+  bool named = false;
   for (const solver::TCause& cause : step.Causes) {
-    const bool isWord = cause.Kind == solver::TCause::TKind::Word;
-    parts << CauseText(cause, isWord && !wordNamed);
-    wordNamed |= isWord;
+    const bool names = cause.Kind != solver::TCause::TKind::FullDie;
+    parts << CauseText(cause, names && !named);
+    named |= names;
   }
   return parts.join(QStringLiteral(", "));
 }
@@ -237,13 +245,9 @@ QString ReasonText(const TStep& step) {
     case TRule::Elimination:
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "by elimination, the letters in no word fill the free faces"));
-    case TRule::OnlyPlaceInWord: {
-      const QString others =
-          WordLettersText(step.Word, solver::LetterMask(step.Word) & ~step.Letters);
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "%1 needs a letter on die %2, and %3 cannot go there"))
-          .arg(Word(step.Word), QString::number(DieOf(step.Dice)), others);
-    }
+    case TRule::OnlyPlaceInWord:
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only letter of %1 left for die %2"))
+          .arg(Word(step.Word), QString::number(DieOf(step.Dice)));
     case TRule::CountOnDie:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
@@ -274,8 +278,7 @@ QString ReasonText(const TStep& step) {
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces; %3 each need one, and no two can "
-                                  "share it"))
+                                  "die %1 has %2 free faces; %3 each need a different one"))
           .arg(QString::number(DieOf(step.Dice)), NumberText(static_cast<int>(words.size())),
                ListText(words));
     }
