@@ -35,14 +35,33 @@ struct TBoard {
   std::array<std::array<int, DieCount>, LetterCount> OffBy{};  // per letter and die
 };
 
-// The chain records a fact rests on; All for every one before it.
+// The records a fact rests on: steps of the explanation and links of a chain; All for every
+// one before it.
 struct TSupport {
   bool All = false;
+  std::vector<int> Steps{};
   std::vector<int> Links{};
   void Add(int record) {
-    if (record >= ChainBase) Links.push_back(record - ChainBase);
+    if (record >= ChainBase) {
+      Links.push_back(record - ChainBase);
+    } else if (record >= 0) {
+      Steps.push_back(record);
+    }
+  }
+  void Add(const TSupport& other) {
+    All |= other.All;
+    Steps.insert(Steps.end(), other.Steps.begin(), other.Steps.end());
   }
 };
+
+// Marks in `needed` what `support` names, every record below `below` for All.
+void Mark(std::vector<bool>& needed, const TSupport& support, const std::vector<int>& records,
+          std::size_t below) {
+  if (support.All) {
+    std::fill(needed.begin(), needed.begin() + static_cast<std::ptrdiff_t>(below), true);
+  }
+  for (int record : records) needed[static_cast<std::size_t>(record)] = true;
+}
 
 // A run stops as soon as it cannot beat the best so far: a level above Level, or as many steps
 // as Steps at that level.
@@ -87,6 +106,9 @@ class TExplainer {
                     (level == bound->Level && explanation.Steps.size() + 1 >= bound->Steps))) {
         return std::nullopt;
       }
+      if (chains_) {
+        supports_.push_back(step->Rule == TRule::Trial ? trialSupport_ : StepSupport(board, *step));
+      }
       Apply(board, *step, static_cast<int>(explanation.Steps.size()));
       explanation.Steps.push_back(std::move(*step));
       if (auto contradiction = reasoner_.Check(board.Open)) {
@@ -103,6 +125,7 @@ class TExplainer {
     if (explanation.OpenLetters == 0) {
       explanation.Outcome = TExplanation::TOutcome::Solved;
       explanation.Level = level;
+      if (chains_) LeaveOutUnused(explanation.Steps);
     } else {
       explanation.Outcome = TExplanation::TOutcome::Stuck;
     }
@@ -136,6 +159,33 @@ class TExplainer {
     }
     if (ceiling < TLevel::Expert) return {.Beyond = true};
     return {TrialStep(board)};
+  }
+
+  // Leaves out the steps that place no letter and that no later step rests on, the steps'
+  // numbers in the reasons following.
+  void LeaveOutUnused(std::vector<TStep>& steps) const {
+    std::vector<bool> needed(steps.size());
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      for (const TClaim& claim : steps[s].Claims) needed[s] = needed[s] || claim.On;
+    }
+    for (std::size_t s = steps.size(); s-- > 0;) {
+      if (needed[s]) Mark(needed, supports_[s], supports_[s].Steps, s);
+    }
+    std::vector<int> number(steps.size());
+    std::vector<TStep> kept;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      if (!needed[s]) continue;
+      kept.push_back(std::move(steps[s]));
+      number[s] = static_cast<int>(kept.size());
+    }
+    for (TStep& step : kept) {
+      for (TCause& cause : step.Causes) {
+        if (cause.Kind == TCause::TKind::Step) {
+          cause.Step = number[static_cast<std::size_t>(cause.Step - 1)];
+        }
+      }
+    }
+    steps = std::move(kept);
   }
 
   void Apply(TBoard& board, const TStep& step, int record) const {
@@ -299,6 +349,7 @@ class TExplainer {
       }
       if (!found) continue;
       TStep step = TrialOf(board, found->first, found->second);
+      trialSupport_ = TSupport{.All = true};
       if (chains_) AddChain(board, found->first, step);
       return step;
     }
@@ -446,15 +497,16 @@ class TExplainer {
       links.push_back(std::move(*next.Step));
     }
     std::vector<bool> needed(links.size());
-    const auto mark = [&](const TSupport& support, std::size_t below) {
-      if (support.All)
-        std::fill(needed.begin(), needed.begin() + static_cast<std::ptrdiff_t>(below), true);
-      for (int link : support.Links) needed[static_cast<std::size_t>(link)] = true;
-    };
-    mark(ContradictionSupport(board, *contradiction), links.size());
+    const TSupport last = ContradictionSupport(board, *contradiction);
+    Mark(needed, last, last.Links, links.size());
+    TSupport steps = last;  // what the trial rests on among the steps before it
     for (std::size_t i = links.size(); i-- > 0;) {
-      if (needed[i]) mark(supports[i], i);
+      if (!needed[i]) continue;
+      Mark(needed, supports[i], supports[i].Links, i);
+      steps.Add(supports[i]);
     }
+    // A link that rests on everything before it rests on the steps before the trial, too.
+    trialSupport_ = steps;
     trial.Contradiction = contradiction;
     for (std::size_t i = 0; i < links.size(); ++i) {
       if (!needed[i]) continue;
@@ -474,6 +526,9 @@ class TExplainer {
   bool chains_;
   // Per letter, the dice that some solution found so far gives it.
   std::array<unsigned, LetterCount> possible_{};
+  // With chains: per step, what it rests on; and that of the trial found last.
+  std::vector<TSupport> supports_;
+  TSupport trialSupport_;
 };
 
 // `solution` with its dice named after `start` instead: die k the one holding start's k-th
