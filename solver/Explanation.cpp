@@ -124,8 +124,11 @@ class TExplainer {
     explanation.OpenLetters = reasoner_.Letters() & ~board.Announced;
     if (explanation.OpenLetters == 0) {
       explanation.Outcome = TExplanation::TOutcome::Solved;
-      explanation.Level = level;
       if (chains_) LeaveOutUnused(explanation.Steps);
+      // The level of the steps kept: those a reader follows.
+      level = TLevel::Easy;
+      for (const TStep& s : explanation.Steps) level = std::max(level, LevelOf(s.Rule));
+      explanation.Level = level;
     } else {
       explanation.Outcome = TExplanation::TOutcome::Stuck;
     }
