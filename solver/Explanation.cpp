@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "platform/Translate.h"
 #include "solver/Reasoner.h"
@@ -21,6 +22,11 @@ constexpr std::array<int, 3> TrialNestings = {0, 1, Unbounded};
 // shares, and may give up without harm. About 0.1 s; the most that seeded puzzles of several
 // solutions took is a twentieth of it.
 constexpr std::int64_t StuckBudget = 2'000'000;
+// A refutation in this many rounds of the rules is taken without looking for a quicker one: its
+// chain is short already, and the look costs a propagation for every candidate.
+constexpr int QuickRefutation = 2;
+// The candidates after the first refuted one that the look for a quicker refutation tries.
+constexpr int QuickLooks = 6;
 // Records are numbered: the steps of the explanation from 0, the steps of a trial's chain from
 // ChainBase; NoRecord for what came before (a trial's supposition).
 constexpr int NoRecord = -1;
@@ -338,17 +344,22 @@ class TExplainer {
     for (const TCandidate& c : TCandidates(board.Open)) {
       if (Refutable(board, c)) candidates.push_back(c);
     }
-    // The shallowest trial first, and of those without a trial inside the one refuted in the
-    // fewest rounds of the rules (the first among equals): its chain is the shortest to read.
-    // Beyond the tried depths, the first refutable supposition with trials nested as deep as it
-    // needs.
+    // The shallowest trial first, and of those without a trial inside, the one refuted in the
+    // fewest rounds of the rules among the first found and the few candidates after it (the
+    // first among equals): its chain is the shortest to read. Beyond the tried depths, the first
+    // refutable supposition with trials nested as deep as it needs.
     for (int nesting : TrialNestings) {
       std::optional<std::pair<TCandidate, TRefutation>> found;
+      int looks = QuickLooks;
       for (const TCandidate& c : candidates) {
-        const auto refutation = reasoner_.Refute(TReasoner::Supposing(board.Open, c), nesting);
-        if (!refutation || (found && found->second.Rounds <= refutation->Rounds)) continue;
+        if (found && looks-- == 0) break;
+        // Only a refutation in fewer rounds than the best so far counts.
+        const int most = found ? found->second.Rounds - 1 : std::numeric_limits<int>::max();
+        const auto refutation =
+            reasoner_.Refute(TReasoner::Supposing(board.Open, c), nesting, most);
+        if (!refutation) continue;
         found.emplace(c, *refutation);
-        if (nesting > 0) break;
+        if (nesting > 0 || refutation->Rounds <= QuickRefutation) break;
       }
       if (!found) continue;
       TStep step = TrialOf(board, found->first, found->second);
@@ -617,6 +628,8 @@ TExplanation Explain(const TPuzzle& puzzle) {
       best = reached;
       chosen = s;
     }
+    // Every Easy run places one letter a step, so none takes fewer steps than another.
+    if (best->Level == TLevel::Easy) break;
   }
   return once(starts[chosen], Renamed(*solution, starts[chosen]));
 }

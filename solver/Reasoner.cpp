@@ -357,10 +357,10 @@ std::optional<TContradiction> TReasoner::Check(const TOpen& open) const {
   return std::nullopt;
 }
 
-std::optional<TContradiction> TReasoner::Propagate(TOpen& open, int* rounds) const {
+std::optional<TContradiction> TReasoner::Propagate(TOpen& open, int* rounds, int maxRounds) const {
   for (;;) {
     budget_ -= static_cast<std::int64_t>(words_.size()) + 1;
-    if (rounds != nullptr) ++*rounds;
+    if (rounds != nullptr && ++*rounds > maxRounds) return std::nullopt;
     if (auto contradiction = Check(open)) return contradiction;
     if (Settle(open, Placed(open))) continue;
     if (CountOnDie(open, Placed(open), nullptr)) continue;
@@ -372,14 +372,14 @@ std::optional<TContradiction> TReasoner::Propagate(TOpen& open, int* rounds) con
   }
 }
 
-std::optional<TRefutation> TReasoner::Refute(TOpen open, int nesting) const {
+std::optional<TRefutation> TReasoner::Refute(TOpen open, int nesting, int maxRounds) const {
   int used = 0;
   int rounds = 0;
   for (;;) {
-    if (auto contradiction = Propagate(open, &rounds)) {
+    if (auto contradiction = Propagate(open, &rounds, maxRounds)) {
       return TRefutation{*contradiction, used, rounds};
     }
-    if (nesting == 0 || OutOfBudget()) return std::nullopt;
+    if (nesting == 0 || OutOfBudget() || rounds > maxRounds) return std::nullopt;
     const TCandidates candidates(open);
     if (candidates.empty()) return std::nullopt;  // a solution
     std::optional<TCandidate> refuted;

@@ -31,7 +31,12 @@ namespace known {
 
 inline constexpr unsigned AllDice = (1U << DieCount) - 1;
 
-constexpr int Bits(TLetterMask m) { return std::popcount(m); }
+// A popcount of shifts and masks: without a CPU flag for it, std::popcount is a library call.
+constexpr int Bits(TLetterMask m) {
+  m = m - ((m >> 1) & 0x55555555U);
+  m = (m & 0x33333333U) + ((m >> 2) & 0x33333333U);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24);
+}
 constexpr bool OneBit(TLetterMask m) { return m != 0 && (m & (m - 1)) == 0; }
 constexpr unsigned DieBit(int die) { return 1U << (die - 1); }
 constexpr int DieOfBit(unsigned bit) { return std::countr_zero(bit) + 1; }
@@ -130,12 +135,16 @@ class TReasoner {
   std::optional<TContradiction> Check(const TOpen& open) const;
 
   // The rules below Expert applied, unrecorded, until none makes progress or a contradiction
-  // shows; `rounds`, where given, counts the rounds of the rules.
-  std::optional<TContradiction> Propagate(TOpen& open, int* rounds = nullptr) const;
+  // shows; `rounds`, where given, counts the rounds of the rules, and no more than `maxRounds`
+  // are taken (none found then).
+  std::optional<TContradiction> Propagate(TOpen& open, int* rounds = nullptr,
+                                          int maxRounds = std::numeric_limits<int>::max()) const;
 
   // How `open` runs into a contradiction by the rules, with trials nested at most `nesting`
-  // deep; none when it does not (or the budget has run out).
-  std::optional<TRefutation> Refute(TOpen open, int nesting) const;
+  // deep; none when it does not (or the budget has run out, or it takes more than `maxRounds`
+  // rounds of the rules at its own level).
+  std::optional<TRefutation> Refute(TOpen open, int nesting,
+                                    int maxRounds = std::numeric_limits<int>::max()) const;
 
   // A solution within `open`, found by search; none when there is none. Gives up, setting
   // `gaveUp`, when the budget runs out.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "solver/Explanation.h"
+#include "solver/Reasoner.h"
 #include "solver/Relations.h"
 #include "solver/SolutionCount.h"
 #include "tests/PuzzleReference.h"
@@ -34,6 +35,18 @@ TPuzzle PuzzleOf(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += word + ' ';
   return CheckPuzzle(text).Puzzle;
+}
+
+// What the claims of the first `steps` steps say, per die.
+TOpen OpenAfter(const TPuzzle& puzzle, const TExplanation& explanation, std::size_t steps) {
+  const auto known = KnownAfter(puzzle, explanation, steps);
+  TOpen open{};
+  for (int n = 0; n < LetterCount; ++n) {
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      if ((known[static_cast<std::size_t>(n)] >> d & 1U) != 0) open[d] |= TLetterMask{1} << n;
+    }
+  }
+  return open;
 }
 
 QByteArray ClaimText(std::size_t step, const TClaim& claim) {
@@ -236,6 +249,39 @@ class TestExplanation : public QObject {
     const TExplanation explanation = Explain(puzzle);
     QCOMPARE(explanation.Level ? int(*explanation.Level) : -1, level);
     QCOMPARE(explanation.Steps.front().Word, start.toStdString());
+  }
+
+  // The trials and the steps run the same rules: from the named dice the unrecorded rules solve
+  // a puzzle below Expert as its steps do, and each trial's supposition is refuted by the
+  // unrecorded rules with trials nested as deep as the step says, and not shallower.
+  void reasonerAgreesWithTheSteps_data() {
+    QTest::addColumn<QByteArray>("words");
+    QTest::addRow("built-in words") << QByteArray::fromStdString(PuzzleText(BuiltInPuzzle()));
+    QTest::addRow("medium") << QByteArray(MediumWords);
+    QTest::addRow("hard") << QByteArray(HardWords);
+    QTest::addRow("expert") << QByteArray(ExpertWords);
+    QTest::addRow("the most trials") << QByteArray(MostTrialsWords);
+  }
+  void reasonerAgreesWithTheSteps() {
+    QFETCH(QByteArray, words);
+    const TPuzzle puzzle = CheckPuzzle(words.toStdString()).Puzzle;
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Outcome, TOutcome::Solved);
+    const TReasoner reasoner(puzzle);
+    std::size_t afterTrials = 1;
+    for (std::size_t s = 0; s < explanation.Steps.size(); ++s) {
+      const TStep& step = explanation.Steps[s];
+      if (step.Rule != TRule::Trial) continue;
+      afterTrials = s + 1;
+      const TOpen before = OpenAfter(puzzle, explanation, s);
+      const TOpen supposed = TReasoner::Supposing(
+          before, {LetterIndex(step.Supposition->Letter), step.Supposition->Die});
+      QVERIFY2(reasoner.Refute(supposed, step.Depth - 1), ClaimText(s, step.Claims[0]));
+      if (step.Depth > 1) QVERIFY(!reasoner.Refute(supposed, step.Depth - 2));
+    }
+    TOpen open = OpenAfter(puzzle, explanation, afterTrials);
+    QVERIFY(!reasoner.Propagate(open));
+    QCOMPARE(open, explanation.Dice);
   }
 
   // Free letters, in no word, go on the free faces in one step by elimination.

@@ -83,37 +83,36 @@ class TestExplanationText : public QObject {
         Explain(CheckPuzzle("FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO").Puzzle);
     const QStringList expected = {
         "1. M on die 1, E on die 2, A on die 3, U on die 4: the dice are named after MEAU",
-        "2. X not on die 4: if X were on die 4, no letter of FRSQ could go on die 4",
-        "3. H not on die 3: if H were on die 3, C, G, I, P and W could not go on die 3, T would be "
-        "on die 3 (TGWI) and no letter of CMGO could go on die 3",
-        "4. C not on die 3, G not on die 3, I not on die 3, P not on die 3, V not on die 3: die 3 "
-        "has five free faces; MEJD, BUSH, YHKR, UNTO and XQFW each need a different one",
-        "5. O on die 3: the only letter of CMGO left for die 3",
-        "6. J on die 4: MEJD keeps it off dice 1 and 2 (M, E), JQOP off die 3 (O)",
-        "7. D on die 3: completes MEJD",
-        "8. W on die 3: the only letter of TGWI left for die 3",
-        "9. F on die 4: the only letter of XQFW left for die 4",
-        "10. I not on die 2, K not on die 2: die 2 has five free faces; UNTO, JQOP, CMGO, BUSH and "
-        "VRXY each need a different one",
-        "11. K not on die 3: die 3 has two free faces; VRXY and BUSH each need a different one",
-        "12. R not on die 1: if R were on die 1, no letter of XQFW could go on die 1",
-        "13. R not on die 2, R on die 3: if R were on die 2, XQFW would have two letters on die 1",
-        "14. B on die 3: die 3 has one free face, and only B can go on it",
-        "15. Q not on die 1, Q on die 2: if Q were on die 1, S would be on die 2 (FRSQ), H would "
-        "be on die 1 (BUSH), X would be on die 2 (XQFW) and no letter of YHKR could go on die 2",
-        "16. P on die 1: completes JQOP",
-        "17. S on die 1: completes FRSQ",
-        "18. H on die 2: completes BUSH",
-        "19. X on die 1: completes XQFW",
-        "20. Y on die 4: YHKR keeps it off dice 2 and 3 (H, R), VRXY off die 1 (X)",
-        "21. K on die 1: completes YHKR",
-        "22. V on die 2: completes VRXY",
-        "23. I not on die 1: die 1 has one free face, which UNTO needs",
-        "24. I on die 4: TGWI keeps it off die 3 (W), step 23 off die 1, step 10 off die 2",
-        "25. G on die 2: TGWI keeps it off dice 3 and 4 (W, I), CMGO off die 1 (M)",
-        "26. C on die 4: completes CMGO",
-        "27. T on die 1: completes TGWI",
-        "28. N on die 2: completes UNTO",
+        "2. J not on die 3, J on die 4: if J were on die 3, O would be on die 2 (UNTO), I, K, R, V "
+        "and Y could not go on die 3, H would be on die 3 (YHKR), F would be on die 3 (FRSQ) and "
+        "no letter of VRXY could go on die 3",
+        "3. D on die 3: completes MEJD",
+        "4. C not on die 3, F not on die 3, K not on die 3, N not on die 3: die 3 has four free "
+        "faces; JQOP, BUSH, VRXY and TGWI each need a different one",
+        "5. G not on die 3: if G were on die 3, no letter of UNTO could go on die 3",
+        "6. O on die 3: the only letter of CMGO left for die 3",
+        "7. F not on die 2, I not on die 2, K not on die 2, W not on die 2: die 2 has five free "
+        "faces; UNTO, JQOP, CMGO, BUSH and VRXY each need a different one",
+        "8. F not on die 1, F on die 4: if F were on die 1, Q would be on die 2 (JQOP), P would be "
+        "on die 1 (JQOP), S would be on die 3 (FRSQ), R would be on die 4 (FRSQ), K would be on "
+        "die 1 (YHKR), H would be on die 2 (YHKR) and VRXY would have two letters on die 3",
+        "9. H not on die 3, H on die 2: if H were on die 3, no letter of FRSQ could go on die 3",
+        "10. Q on die 2: the only letter of FRSQ left for die 2",
+        "11. P on die 1: completes JQOP",
+        "12. V on die 2: the only letter of VRXY left for die 2",
+        "13. Y on die 4: the only letter of VRXY left for die 4",
+        "14. K on die 1: YHKR keeps it off dice 2 and 4 (H, Y), step 4 off die 3",
+        "15. R on die 3: completes YHKR",
+        "16. S on die 1: completes FRSQ",
+        "17. B on die 3: completes BUSH",
+        "18. X on die 1: completes VRXY",
+        "19. W on die 3: completes XQFW",
+        "20. I not on die 1: die 1 has one free face, which UNTO needs",
+        "21. I on die 4: TGWI keeps it off die 3 (W), step 20 off die 1, step 7 off die 2",
+        "22. G on die 2: TGWI keeps it off dice 3 and 4 (W, I), CMGO off die 1 (M)",
+        "23. C on die 4: completes CMGO",
+        "24. T on die 1: completes TGWI",
+        "25. N on die 2: completes UNTO",
         "Solved: 1 = KMPSTX, 2 = EGHNQV, 3 = ABDORW, 4 = CFIJUY",
     };
     QCOMPARE(text::ExplanationLines(explanation), expected);
