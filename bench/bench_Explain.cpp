@@ -4,7 +4,7 @@
 // backtracking count that visits every solution of the same puzzle. And the puzzles made from
 // American English, 100 seeds a level: the slowest explanation, and the length of the console
 // job's output (the level line, the steps and the last line) in words as `wc -w` counts them,
-// in English and in German.
+// in English and in German (the translations come with the window's resources).
 
 #include <benchmark/benchmark.h>
 
@@ -135,7 +135,10 @@ void BM_Explain_MadePuzzles(benchmark::State& state) {
     state.counters[most] = static_cast<double>(counts.back());
   };
   report("words_median", "words_max");
-  widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+  if (!widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany))) {
+    state.SkipWithError("the German translation is not compiled in");
+    return;
+  }
   report("de_words_median", "de_words_max");
   widgets::InstallTranslations(QLocale::c());
   state.counters["worst_ms"] = worst;
