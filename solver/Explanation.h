@@ -52,6 +52,9 @@
 // than six open to it; a full word with no letter for a die, or a word with two placed on one;
 // letters that can only go on two dice, more of them than those dice have free faces.
 //
+// A solved explanation leaves out the steps that place no letter and that no later step rests
+// on (its reasons' step numbers follow); its level is the highest of the steps kept.
+//
 // The explanation ends Solved when every letter is placed, NoSolution as soon as what is known
 // holds a contradiction, and Stuck when no rule concludes anything new (the puzzle has several
 // solutions; its trials then stop after a bounded amount of work, about 0.1 s).
@@ -64,7 +67,7 @@
 // Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
 //   2. B on die 3: completes BITE
-//   3. H on die 1: NIGH keeps it off die 2 (I), HELM off dice 3 and 4 (L, E)
+//   3. H on die 1: HELM keeps it off dice 3 and 4 (L, E), NIGH off die 2 (I)
 //   4. M on die 2: completes HELM
 //   ...
 //   Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY
