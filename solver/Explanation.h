@@ -1,70 +1,76 @@
 #pragma once
-// A puzzle explained as a person solves it: numbered steps, each one rule applied to what is
-// known, from the naming of the dice to the solution, and the level the puzzle demands.
+// A puzzle explained as a puzzle setter writes it: numbered steps, each one rule applied to what
+// is known, from the naming of the dice to the solution, and the level the puzzle demands.
 //
 // What is known is, for every letter of the puzzle, the set of dice (1..4, as a 4-bit mask) still
 // open to it. A step's claims narrow those sets; nothing a later step says takes a claim back.
-// Every word has one letter on each die and every die six letters: the rules below use nothing
-// else.
+// Every letter of a word stands on a die of its own and every die has six letters; a word of
+// four letters (a full word) has one letter on each die, and only full words name the dice.
+// Letters of the dice in no word (free letters) go on the faces the words leave.
 //
 // A letter is placed when a claim has put it on a die; a die's free faces are six less its
-// placed letters. Each step is one rule applied once, with all it concludes; the rules are
-// tried in this order, and the first that concludes something new makes the step:
+// placed letters. Two consequences need no step and are no claims: a placed letter keeps the
+// letters it shares a word with off its die, and a die with six letters placed takes no other.
+// The reasons name them where they are used. Each step is one rule applied once, with all it
+// concludes; the rules are tried in this order, and the first that concludes something new
+// makes the step (solver/Reasoner.h holds the rules, each once):
 //
-//   Step 1       The dice are named: the first word in the order of promise (StartingWordOrder)
-//                puts its letters on dice 1 to 4. Which die is which does not matter otherwise.
+//   Step 1       The dice are named: a full word puts its letters on dice 1 to 4.
 //   Easy
-//   full die     A die with six letters placed takes no other letter.
-//   partners     A placed letter keeps the letters it shares a word with off its die; one step
-//                for each placed letter, in the order they were placed.
-//   last die     A letter with one die left goes there.
+//   last die     A word letter with one die left goes there; its reason names, for each die
+//                ruled out, the word and its letters that keep it off (or the full die, or the
+//                step that ruled it out). A letter whose one word keeps it off all three other
+//                dice completes that word; such a letter goes first, then alphabetical order.
+//   elimination  When only free letters are left, each with one die open, they fill the free
+//                faces.
 //   Medium
 //   count on a die
 //                A die with k free faces and exactly k letters not placed still open to it takes
 //                them all.
 //   only place in a word
-//                The one letter of a word that can still go on a die goes there.
+//                The one letter of a full word that can still go on a die goes there.
 //   Hard
 //   tied letters Two or three letters of a word that together can only go on as many dice keep
 //                the word's other letters off those dice.
 //   tied dice    Letters that can only go on two dice, as many as those dice have free faces,
-//                fill them: no other letter goes on them. (For one die this is the full die,
-//                for three the count on the fourth.)
+//                fill them: no other letter goes on them.
 //   words fill a die
-//                k words without a letter on a die that has k free faces, no two of them sharing
-//                a letter that can go on it, take one face each: no other letter goes on it.
+//                k full words without a letter on a die that has k free faces, no two of them
+//                sharing a letter that can go on it, take one face each: no other letter goes on
+//                it.
 //   Expert
 //   trial        Supposing a letter on a die leads, by the rules above, to a contradiction: the
-//                letter is not on that die. A trial may suppose again inside it, as deep as it
-//                needs (its depth); the shallowest trial found goes first, and the suppositions
-//                stay in the reason, never in the claims. Only suppositions that no solution
-//                has are tried: the one solution tells which, or for several solutions a search.
+//                letter is not on that die (and on its last die, when one is left). A trial may
+//                suppose again inside it, as deep as it needs (its depth); the shallowest trial
+//                found goes first. Its chain holds the steps, as the rules below Expert would
+//                take them under the supposition, that lead to the contradiction; the
+//                suppositions stay in the reason, never in the claims. Only suppositions that no
+//                solution has are tried: the one solution tells which, or for several solutions
+//                a search.
 //
 // A contradiction: a letter without a die; a die with more than six letters placed, or fewer
-// than six open to it; a word with no letter for a die, or two placed on one; letters that can
-// only go on two dice, more of them than those dice have free faces.
+// than six open to it; a full word with no letter for a die, or a word with two placed on one;
+// letters that can only go on two dice, more of them than those dice have free faces.
+//
+// A solved explanation leaves out the steps that place no letter and that no later step rests
+// on (its reasons' step numbers follow); its level is the highest of the steps kept.
 //
 // The explanation ends Solved when every letter is placed, NoSolution as soon as what is known
 // holds a contradiction, and Stuck when no rule concludes anything new (the puzzle has several
 // solutions; its trials then stop after a bounded amount of work, about 0.1 s).
 //
-// Worked example, the built-in words (level Easy, 37 steps):
+// The starting word: a puzzle with one solution is explained from each full word in turn, and
+// its level is the lowest that one of them reaches; the explanation is the one from a word that
+// reaches it with the fewest steps, the first in the order of promise (StartingWordOrder) among
+// equals. Other puzzles are explained from the first full word in that order.
+//
+// Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
-//   2. B not on die 1, D not on die 1, K not on die 1, M not on die 1, O not on die 1,
-//      P not on die 1, R not on die 1, S not on die 1, U not on die 1: partners of T on die 1
-//   3. B not on die 2, G not on die 2, ...: partners of I on die 2
-//   ...
-//   6. B on die 3: the only die left for B       (T, I and E of BITE keep it off dice 1, 2, 4)
-//   7. R not on die 3: partners of B on die 3
-//   ...
-//   27. J not on die 3, Q not on die 3: die 3 is full         (B, G, K, L, O and U are on it)
+//   2. B on die 3: completes BITE
+//   3. H on die 1: HELM keeps it off dice 3 and 4 (L, E), NIGH off die 2 (I)
+//   4. M on die 2: completes HELM
 //   ...
 //   Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY
-// and from FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO (level Expert):
-//   10. K on die 3: the only letter of YHKR that can go on die 3
-//   11. C not on die 3, D not on die 3, N not on die 3: die 3 has 3 free faces, one for each of
-//       MEAU, JQOP and TGWI, which have no letter for it in common
-//   12. G not on die 3: if G were on die 3, no letter of UNTO could go on die 3
 
 #include <array>
 #include <cstdint>
@@ -83,9 +89,8 @@ enum class TLevel { Easy, Medium, Hard, Expert };
 
 enum class TRule {
   NamedDice,        // step 1: the starting word's letters on dice 1 to 4
-  Partners,         // Easy: letters that share a word with a placed letter are not on its die
-  LastDie,          // Easy: a letter with one die left goes there
-  FullDie,          // Easy: a die with six letters takes no more
+  LastDie,          // Easy: a word letter with one die left goes there
+  Elimination,      // Easy: the free letters, each with one die left, fill the free faces
   OnlyPlaceInWord,  // Medium: the one letter of a word that can still go on a die goes there
   CountOnDie,       // Medium: a die with k free faces and exactly k letters open to it takes them
   TiedLetters,      // Hard: n letters of a word open to the same n dice keep the word's others off
@@ -128,14 +133,30 @@ struct TContradiction {
   bool operator==(const TContradiction&) const = default;
 };
 
+// Why a letter is not on some dice, as the reason of its placement names it.
+struct TCause {
+  enum class TKind {
+    Word,     // Letters of Word, on Dice, keep it off them
+    FullDie,  // Dice are full
+    Step,     // step Step (from 1) ruled it out of Dice
+  };
+  TKind Kind = TKind::Word;
+  std::string Word{};
+  std::string Letters{};  // Word: its letters on Dice, in the order of the dice
+  unsigned Dice = 0;      // bit d - 1 for die d
+  int Step = 0;
+  bool operator==(const TCause&) const = default;
+};
+
 struct TStep {
   std::vector<TClaim> Claims{};
   TRule Rule = TRule::NamedDice;
   // What the reason names, as the rule uses it:
   //   NamedDice        Word: the starting word
-  //   Partners         Letters: the placed letter; Dice: its die
-  //   LastDie          Letters: the letter; Dice: its die
-  //   FullDie          Dice: the full die
+  //   LastDie          Letters: the letter; Dice: its die; Causes: why not on each other die,
+  //                    words first (the one that rules out most dice first), then full dice,
+  //                    then steps; one word ruling out all three other dice completes it
+  //   Elimination      Letters: the free letters
   //   OnlyPlaceInWord  Word; Letters: its one letter that can go on the die; Dice: the die
   //   CountOnDie       Letters: the letters that fill the die; Dice: the die (free faces =
   //                    the number of Letters)
@@ -144,7 +165,7 @@ struct TStep {
   //                    faces number as many as Letters
   //   WordsFillDie     Words: the words that fill the die, as many as its free faces; Letters:
   //                    their letters that can go on it; Dice: the die
-  //   Trial            Supposition, Contradiction, Depth
+  //   Trial            Supposition, Contradiction, Depth; Chain (empty inside a chain)
   std::string Word{};
   std::vector<std::string> Words{};
   TLetterMask Letters = 0;
@@ -155,6 +176,11 @@ struct TStep {
   std::optional<TClaim> Supposition{};
   std::optional<TContradiction> Contradiction{};
   int Depth = 0;
+  std::vector<TCause> Causes{};
+  // Trial: the steps that lead from the supposition to Contradiction, as the rules below Expert
+  // take them, only those the contradiction rests on (a placement's chief word in Word, a trial
+  // inside with its claim); a trial inside a trial has no chain of its own.
+  std::vector<TStep> Chain{};
 };
 
 struct TExplanation {
@@ -175,13 +201,13 @@ struct TExplanation {
 };
 
 // The whole explanation of `puzzle` (a usable one, IsUsable; any other gives an explanation with
-// no steps and the outcome NoSolution), the dice named after the first word of
-// StartingWordOrder.
+// no steps and the outcome NoSolution), from the starting word chosen as above.
 TExplanation Explain(const TPuzzle& puzzle);
 
-// What is known after the first `steps` steps of `explanation` on `puzzle` (all of them when
+// What the claims of the first `steps` steps of `explanation` on `puzzle` say (all of them when
 // `steps` is larger): bit d - 1 of entry n set when die d is still open to the letter with index
 // n; every die open to every letter of the puzzle before step 1, and 0 for letters not in it.
+// The consequences that need no step (see above) are not applied.
 std::array<unsigned, LetterCount> KnownAfter(const TPuzzle& puzzle, const TExplanation& explanation,
                                              std::size_t steps);
 

@@ -351,7 +351,7 @@ class TestCommandLine : public QObject {
         << "";
     QTest::addRow("explain no solution")
         << QStringList{"--explain", "puzzle.txt"} << noSolution << "" << 0
-        << QStringList{"Level: none", abcd, "...", "No solution: no letter of CDEF can go on die 1"}
+        << QStringList{"Level: none", abcd, "...", "No solution: E has no die left"}
         << "";
     QTest::addRow("explain an unusable file")
         << QStringList{"--explain", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "solver/Explanation.h"
+#include "solver/Reasoner.h"
 #include "solver/Relations.h"
 #include "solver/SolutionCount.h"
 #include "tests/PuzzleReference.h"
@@ -26,11 +27,26 @@ const char* const DisjointWords = "ABCD EFGH IJKL MNOP QRST UVWX";
 // 768 solutions, and a letter that a trial with another trial inside keeps off a die.
 const char* const StuckDeepWords = "YNJP CRIL WMBU TASX QDHV GEKO ORYX VKWU NWKD PION";
 const char* const NoSolutionWords = "ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL";
+// The built-in words with QIZ for QUIZ: a word of three letters, which needs no letter on die 3.
+const char* const ShortWordPuzzle =
+    "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST QIZ RAGE TILE TREK TROD ZERO";
 
 TPuzzle PuzzleOf(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += word + ' ';
   return CheckPuzzle(text).Puzzle;
+}
+
+// What the claims of the first `steps` steps say, per die.
+TOpen OpenAfter(const TPuzzle& puzzle, const TExplanation& explanation, std::size_t steps) {
+  const auto known = KnownAfter(puzzle, explanation, steps);
+  TOpen open{};
+  for (int n = 0; n < LetterCount; ++n) {
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      if ((known[static_cast<std::size_t>(n)] >> d & 1U) != 0) open[d] |= TLetterMask{1} << n;
+    }
+  }
+  return open;
 }
 
 QByteArray ClaimText(std::size_t step, const TClaim& claim) {
@@ -53,10 +69,13 @@ class TestExplanation : public QObject {
     QTest::addColumn<quint64>("solutions");
     const QByteArray builtIn = QByteArray::fromStdString(PuzzleText(BuiltInPuzzle()));
     QTest::addRow("built-in words: easy")
-        << builtIn << TOutcome::Solved << int(TLevel::Easy) << TRule::FullDie << 0 << quint64{1};
+        << builtIn << TOutcome::Solved << int(TLevel::Easy) << TRule::LastDie << 0 << quint64{1};
     QTest::addRow("medium: the only place in a word")
         << QByteArray(MediumWords) << TOutcome::Solved << int(TLevel::Medium)
         << TRule::OnlyPlaceInWord << 0 << quint64{1};
+    QTest::addRow("a word of three letters: easy")
+        << QByteArray(ShortWordPuzzle) << TOutcome::Solved << int(TLevel::Easy) << TRule::LastDie
+        << 0 << quint64{1};
     QTest::addRow("hard: words that fill a die")
         << QByteArray(HardWords) << TOutcome::Solved << int(TLevel::Hard) << TRule::WordsFillDie
         << 0 << quint64{1};
@@ -71,7 +90,7 @@ class TestExplanation : public QObject {
     QTest::addRow("several solutions: stuck after a trial two deep")
         << QByteArray(StuckDeepWords) << TOutcome::Stuck << -1 << TRule::Trial << 2 << quint64{768};
     QTest::addRow("no solution") << QByteArray(NoSolutionWords) << TOutcome::NoSolution << -1
-                                 << TRule::Partners << 0 << quint64{0};
+                                 << TRule::NamedDice << 0 << quint64{0};
   }
   void levels() {
     QFETCH(QByteArray, words);
@@ -127,7 +146,8 @@ class TestExplanation : public QObject {
     QVERIFY(!explanation.Steps.empty());
     const TStep& named = explanation.Steps.front();
     QCOMPARE(named.Rule, TRule::NamedDice);
-    QCOMPARE(named.Word, StartingWordOrder(puzzle, Relate(puzzle)).front());
+    QVERIFY(IsFullWord(named.Word));
+    if (count != 1) QCOMPARE(named.Word, StartingWordOrder(puzzle, Relate(puzzle)).front());
 
     std::array<unsigned, LetterCount> known = KnownAfter(puzzle, explanation, 1);
     TLevel level = TLevel::Easy;
@@ -136,7 +156,9 @@ class TestExplanation : public QObject {
       level = std::max(level, LevelOf(step.Rule));
       QVERIFY(!step.Claims.empty());
       if (step.Rule == TRule::Trial) {
-        QCOMPARE(step.Claims.size(), std::size_t{1});
+        // The supposition's opposite, and the letter's last die when one is left.
+        QVERIFY(step.Claims.size() == 1 || (step.Claims.size() == 2 && step.Claims[1].On &&
+                                            step.Claims[1].Letter == step.Claims[0].Letter));
         QCOMPARE(step.Supposition, (TClaim{step.Claims[0].Letter, step.Claims[0].Die, true}));
         QVERIFY(step.Contradiction && step.Depth >= 1);
       }
@@ -203,6 +225,102 @@ class TestExplanation : public QObject {
       }
     }
     QCOMPARE(LettersOf(explanation.Dice[0]), std::string("AHJTWZ"));
+  }
+
+  // A puzzle with one solution is explained from the starting word that reaches its lowest
+  // level, not from the first in the order of promise.
+  void startingWordReachesTheLowestLevel_data() {
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addRow("built-in words: the first in order, easy")
+        << QByteArray::fromStdString(PuzzleText(BuiltInPuzzle())) << int(TLevel::Easy)
+        << QByteArray("TILE");
+    // From EXIT, the first in the order of promise, it takes trials.
+    QTest::addRow("hard from RUNS, expert from EXIT")
+        << QByteArray("STAY WHIZ JURY GRIM CHIP RUNS OWED FACE DUSK BANK GLOW EXIT")
+        << int(TLevel::Hard) << QByteArray("RUNS");
+  }
+  void startingWordReachesTheLowestLevel() {
+    QFETCH(QByteArray, words);
+    QFETCH(int, level);
+    QFETCH(QByteArray, start);
+    const TPuzzle puzzle = CheckPuzzle(words.toStdString()).Puzzle;
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Level ? int(*explanation.Level) : -1, level);
+    QCOMPARE(explanation.Steps.front().Word, start.toStdString());
+  }
+
+  // The trials and the steps run the same rules: from the named dice the unrecorded rules solve
+  // a puzzle below Expert as its steps do, and each trial's supposition is refuted by the
+  // unrecorded rules with trials nested as deep as the step says, and not shallower.
+  void reasonerAgreesWithTheSteps_data() {
+    QTest::addColumn<QByteArray>("words");
+    QTest::addRow("built-in words") << QByteArray::fromStdString(PuzzleText(BuiltInPuzzle()));
+    QTest::addRow("medium") << QByteArray(MediumWords);
+    QTest::addRow("hard") << QByteArray(HardWords);
+    QTest::addRow("expert") << QByteArray(ExpertWords);
+    QTest::addRow("the most trials") << QByteArray(MostTrialsWords);
+  }
+  void reasonerAgreesWithTheSteps() {
+    QFETCH(QByteArray, words);
+    const TPuzzle puzzle = CheckPuzzle(words.toStdString()).Puzzle;
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Outcome, TOutcome::Solved);
+    const TReasoner reasoner(puzzle);
+    std::size_t afterTrials = 1;
+    for (std::size_t s = 0; s < explanation.Steps.size(); ++s) {
+      const TStep& step = explanation.Steps[s];
+      if (step.Rule != TRule::Trial) continue;
+      afterTrials = s + 1;
+      const TOpen before = OpenAfter(puzzle, explanation, s);
+      const TOpen supposed = TReasoner::Supposing(
+          before, {LetterIndex(step.Supposition->Letter), step.Supposition->Die});
+      QVERIFY2(reasoner.Refute(supposed, step.Depth - 1), ClaimText(s, step.Claims[0]));
+      if (step.Depth > 1) QVERIFY(!reasoner.Refute(supposed, step.Depth - 2));
+    }
+    TOpen open = OpenAfter(puzzle, explanation, afterTrials);
+    QVERIFY(!reasoner.Propagate(open));
+    QCOMPARE(open, explanation.Dice);
+  }
+
+  // Free letters, in no word, go on the free faces in one step by elimination.
+  void freeLettersByElimination() {
+    const TPuzzleCheck check = CheckPuzzle(
+        "without: Q X\nBITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK TROD "
+        "ZERO\n");
+    QVERIFY(check.Usable);
+    const TExplanation explanation = Explain(check.Puzzle);
+    QCOMPARE(explanation.Outcome, TOutcome::Solved);
+    QCOMPARE(explanation.Level, std::optional<TLevel>(TLevel::Easy));
+    const TStep& last = explanation.Steps.back();
+    QCOMPARE(last.Rule, TRule::Elimination);
+    QCOMPARE(last.Claims, (std::vector<TClaim>{{'V', 4, true}}));
+    for (const TStep& step : explanation.Steps) {
+      if (step.Rule != TRule::Elimination) {
+        for (const TClaim& claim : step.Claims) QVERIFY(claim.Letter != 'V');
+      }
+    }
+    QCOMPARE(LettersOf(explanation.Dice[3]), std::string("DENPVY"));
+  }
+
+  // A placement's reason names, for each other die, the word and the letter on it that keep the
+  // letter off; one word that does it for all three is completed.
+  void placementsNameTheirWords() {
+    const TExplanation explanation = Explain(BuiltInPuzzle());
+    const TStep& completes = explanation.Steps[1];
+    QCOMPARE(completes.Claims, (std::vector<TClaim>{{'B', 3, true}}));
+    QCOMPARE(completes.Causes,
+             (std::vector<TCause>{{.Word = "BITE", .Letters = "TIE", .Dice = 0b1011}}));
+    const TStep& two = explanation.Steps[2];
+    QCOMPARE(two.Claims, (std::vector<TClaim>{{'H', 1, true}}));
+    QCOMPARE(two.Causes, (std::vector<TCause>{{.Word = "HELM", .Letters = "LE", .Dice = 0b1100},
+                                              {.Word = "NIGH", .Letters = "I", .Dice = 0b0010}}));
+    // No step only lists partners: every step after the first places a letter.
+    for (const TStep& step : explanation.Steps) {
+      QVERIFY(std::any_of(step.Claims.begin(), step.Claims.end(),
+                          [](const TClaim& claim) { return claim.On; }));
+    }
   }
 
   void unusablePuzzleHasNoSteps() {

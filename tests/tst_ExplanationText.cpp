@@ -4,11 +4,12 @@
 #include <QTest>
 
 #include "solver/Explanation.h"
-#include "widgets/Translations.h"
 #include "text/ExplanationText.h"
+#include "widgets/Translations.h"
 
 using namespace solver;
 using TKind = TContradiction::TKind;
+using solver::TCause;
 using TOutcome = TExplanation::TOutcome;
 
 Q_DECLARE_METATYPE(solver::TStep)
@@ -48,49 +49,26 @@ class TestExplanationText : public QObject {
     const TExplanation explanation = Explain(BuiltInPuzzle());
     const QStringList expected = {
         "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE",
-        "2. B not on die 1, D not on die 1, K not on die 1, M not on die 1, O not on die 1, P not "
-        "on die 1, R not on die 1, S not on die 1, U not on die 1: partners of T on die 1",
-        "3. B not on die 2, G not on die 2, H not on die 2, N not on die 2, Q not on die 2, U not "
-        "on die 2, Z not on die 2: partners of I on die 2",
-        "4. A not on die 3, C not on die 3, F not on die 3, H not on die 3, M not on die 3, W not "
-        "on die 3, Y not on die 3: partners of L on die 3",
-        "5. A not on die 4, B not on die 4, F not on die 4, G not on die 4, H not on die 4, K not "
-        "on die 4, M not on die 4, O not on die 4, R not on die 4, U not on die 4, W not on die 4, "
-        "Z not on die 4: partners of E on die 4",
-        "6. B on die 3: the only die left for B",
-        "7. R not on die 3: partners of B on die 3",
-        "8. H on die 1: the only die left for H",
-        "9. G not on die 1, N not on die 1: partners of H on die 1",
-        "10. G on die 3: the only die left for G",
-        "11. N not on die 3: partners of G on die 3",
-        "12. M on die 2: the only die left for M",
-        "13. J not on die 2, P not on die 2: partners of M on die 2",
-        "14. N on die 4: the only die left for N",
-        "15. R on die 2: the only die left for R",
-        "16. A not on die 2, D not on die 2, K not on die 2, O not on die 2, W not on die 2, Y not "
-        "on die 2: partners of R on die 2",
-        "17. A on die 1: the only die left for A",
-        "18. C not on die 1, Y not on die 1: partners of A on die 1",
-        "19. K on die 3: the only die left for K",
-        "20. O on die 3: the only die left for O",
-        "21. D not on die 3, P not on die 3, S not on die 3, Z not on die 3: partners of O on die "
-        "3",
-        "22. D on die 4: the only die left for D",
-        "23. P on die 4: the only die left for P",
-        "24. J not on die 4, S not on die 4: partners of P on die 4",
-        "25. S on die 2: the only die left for S",
-        "26. U on die 3: the only die left for U",
-        "27. J not on die 3, Q not on die 3: die 3 is full",
-        "28. J on die 1: the only die left for J",
-        "29. W on die 1: the only die left for W",
-        "30. F not on die 1: partners of W on die 1",
-        "31. F on die 2: the only die left for F",
-        "32. Y on die 4: the only die left for Y",
-        "33. C not on die 4: partners of Y on die 4",
-        "34. C on die 2: the only die left for C",
-        "35. Z on die 1: the only die left for Z",
-        "36. Q not on die 1: die 1 is full",
-        "37. Q on die 4: the only die left for Q",
+        "2. B on die 3: completes BITE",
+        "3. H on die 1: HELM keeps it off dice 3 and 4 (L, E), NIGH off die 2 (I)",
+        "4. M on die 2: completes HELM",
+        "5. U on die 3: completes MUTE",
+        "6. G on die 3: NIGH keeps it off dice 1 and 2 (H, I), RAGE off die 4 (E)",
+        "7. N on die 4: completes NIGH",
+        "8. P on die 4: JUMP keeps it off dice 2 and 3 (M, U), POST off die 1 (T)",
+        "9. J on die 1: completes JUMP",
+        "10. R on die 2: BREW keeps it off dice 3 and 4 (B, E), JURY off die 1 (J)",
+        "11. A on die 1: completes RAGE",
+        "12. K on die 3: completes TREK",
+        "13. W on die 1: completes BREW",
+        "14. F on die 2: completes FLEW",
+        "15. Y on die 4: completes JURY",
+        "16. C on die 2: completes CLAY",
+        "17. O on die 3: POST keeps it off dice 1 and 4 (T, P), TROD off die 2 (R)",
+        "18. D on die 4: completes TROD",
+        "19. S on die 2: completes POST",
+        "20. Z on die 1: completes ZERO",
+        "21. Q on die 4: completes QUIZ",
         "Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY",
     };
     QCOMPARE(text::ExplanationLines(explanation), expected);
@@ -98,39 +76,109 @@ class TestExplanationText : public QObject {
     QCOMPARE(text::StepLine(1, explanation.Steps.front()), expected.front());
   }
 
+  // The whole explanation of a puzzle that takes trials, pinned: its trials' chains run the
+  // same rules as the steps, so a rule dropped from either changes it.
+  void expertExample() {
+    const TExplanation explanation =
+        Explain(CheckPuzzle("FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO").Puzzle);
+    const QStringList expected = {
+        "1. M on die 1, E on die 2, A on die 3, U on die 4: the dice are named after MEAU",
+        "2. J not on die 3, J on die 4: if J were on die 3, O would be on die 2 (UNTO), I, K, R, V "
+        "and Y could not go on die 3, H would be on die 3 (YHKR), F would be on die 3 (FRSQ) and "
+        "no letter of VRXY could go on die 3",
+        "3. D on die 3: completes MEJD",
+        "4. C not on die 3, F not on die 3, K not on die 3, N not on die 3: die 3 has four free "
+        "faces; JQOP, BUSH, VRXY and TGWI each need a different one",
+        "5. G not on die 3: if G were on die 3, no letter of UNTO could go on die 3",
+        "6. O on die 3: the only letter of CMGO left for die 3",
+        "7. F not on die 2, I not on die 2, K not on die 2, W not on die 2: die 2 has five free "
+        "faces; UNTO, JQOP, CMGO, BUSH and VRXY each need a different one",
+        "8. F not on die 1, F on die 4: if F were on die 1, Q would be on die 2 (JQOP), P would be "
+        "on die 1 (JQOP), S would be on die 3 (FRSQ), R would be on die 4 (FRSQ), K would be on "
+        "die 1 (YHKR), H would be on die 2 (YHKR) and VRXY would have two letters on die 3",
+        "9. H not on die 3, H on die 2: if H were on die 3, no letter of FRSQ could go on die 3",
+        "10. Q on die 2: the only letter of FRSQ left for die 2",
+        "11. P on die 1: completes JQOP",
+        "12. V on die 2: the only letter of VRXY left for die 2",
+        "13. Y on die 4: the only letter of VRXY left for die 4",
+        "14. K on die 1: YHKR keeps it off dice 2 and 4 (H, Y), step 4 off die 3",
+        "15. R on die 3: completes YHKR",
+        "16. S on die 1: completes FRSQ",
+        "17. B on die 3: completes BUSH",
+        "18. X on die 1: completes VRXY",
+        "19. W on die 3: completes XQFW",
+        "20. I not on die 1: die 1 has one free face, which UNTO needs",
+        "21. I on die 4: TGWI keeps it off die 3 (W), step 20 off die 1, step 7 off die 2",
+        "22. G on die 2: TGWI keeps it off dice 3 and 4 (W, I), CMGO off die 1 (M)",
+        "23. C on die 4: completes CMGO",
+        "24. T on die 1: completes TGWI",
+        "25. N on die 2: completes UNTO",
+        "Solved: 1 = KMPSTX, 2 = EGHNQV, 3 = ABDORW, 4 = CFIJUY",
+    };
+    QCOMPARE(text::ExplanationLines(explanation), expected);
+    QCOMPARE(text::LevelLine(explanation), "Level: Expert");
+  }
+
   void reasons_data() {
     QTest::addColumn<TStep>("step");
     QTest::addColumn<QString>("reason");
+    using TCauseKind = TCause::TKind;
+    QTest::addRow("a placement that completes its word")
+        << TStep{.Rule = TRule::LastDie,
+                 .Causes = {{.Word = "BITE", .Letters = "TIE", .Dice = 0b1011}}}
+        << "completes BITE";
+    QTest::addRow("a placement by two words")
+        << TStep{.Rule = TRule::LastDie,
+                 .Causes = {{.Word = "WOVE", .Letters = "WE", .Dice = 0b0011},
+                            {.Word = "SOAR", .Letters = "A", .Dice = 0b0100}}}
+        << "WOVE keeps it off dice 1 and 2 (W, E), SOAR off die 3 (A)";
+    QTest::addRow("a placement by a full die and steps")
+        << TStep{.Rule = TRule::LastDie,
+                 .Causes = {{.Kind = TCauseKind::FullDie, .Dice = 0b0001},
+                            {.Kind = TCauseKind::Step, .Dice = 0b0110, .Step = 7}}}
+        << "die 1 is full, step 7 keeps it off dice 2 and 3";
+    QTest::addRow("free letters") << TStep{.Rule = TRule::Elimination, .Letters = LetterMask("VZ")}
+                                  << "by elimination, the letters in no word fill the free faces";
     QTest::addRow("the only place in a word") << TStep{.Claims = {{'F', 3, true}},
                                                        .Rule = TRule::OnlyPlaceInWord,
                                                        .Word = "ZTFA",
                                                        .Letters = LetterMask("F"),
                                                        .Dice = 0b0100}
-                                              << "the only letter of ZTFA that can go on die 3";
+                                              << "the only letter of ZTFA left for die 3";
     QTest::addRow("a die's count, one letter")
         << TStep{.Rule = TRule::CountOnDie, .Letters = LetterMask("A"), .Dice = 0b1000}
-        << "die 4 has one free face and only A can go on it";
+        << "die 4 has one free face, and only A can go on it";
     QTest::addRow("a die's count, two letters")
         << TStep{.Rule = TRule::CountOnDie, .Letters = LetterMask("AB"), .Dice = 0b1000}
-        << "die 4 has 2 free faces and only A and B can go on it";
-    QTest::addRow("tied letters") << TStep{.Rule = TRule::TiedLetters,
-                                           .Word = "CLAY",
-                                           .Letters = LetterMask("AC"),
-                                           .Dice = 0b0011}
-                                  << "A and C of CLAY can only go on dice 1 and 2";
+        << "die 4 has two free faces, and only A and B can go on it";
+    QTest::addRow("tied letters, in the word's order")
+        << TStep{.Rule = TRule::TiedLetters,
+                 .Word = "CLAY",
+                 .Letters = LetterMask("AC"),
+                 .Dice = 0b0011}
+        << "C and A of CLAY need dice 1 and 2 between them";
     QTest::addRow("tied dice, one letter")
         << TStep{.Rule = TRule::TiedDice, .Letters = LetterMask("K"), .Dice = 0b0101}
-        << "K can only go on dice 1 and 3, which have one free face";
+        << "K can only go on dice 1 and 3 and fills their one free face";
     QTest::addRow("tied dice, three letters")
         << TStep{.Rule = TRule::TiedDice, .Letters = LetterMask("KBA"), .Dice = 0b1100}
-        << "A, B and K can only go on dice 3 and 4, which have 3 free faces";
+        << "A, B and K can only go on dice 3 and 4 and fill their three free faces";
     QTest::addRow("one word fills a die")
         << TStep{.Rule = TRule::WordsFillDie, .Words = {"CLAY"}, .Dice = 0b0010}
         << "die 2 has one free face, which CLAY needs";
     QTest::addRow("words fill a die")
-        << TStep{.Rule = TRule::WordsFillDie, .Words = {"CLAY", "JUMP", "NOSE"}, .Dice = 0b0010}
-        << "die 2 has 3 free faces, one for each of CLAY, JUMP and NOSE, which have no letter for "
-           "it in common";
+        << TStep{.Rule = TRule::WordsFillDie, .Words = {"WHIZ", "DUSK", "GRIM"}, .Dice = 0b0010}
+        << "die 2 has three free faces; WHIZ, DUSK and GRIM each need a different one";
+    TStep chained = Trial(WordWithoutDie);
+    chained.Chain = {TStep{.Claims = {{'K', 2, true}}, .Rule = TRule::LastDie, .Word = "DANK"},
+                     TStep{.Claims = {{'G', 2, true}}, .Rule = TRule::CountOnDie, .Dice = 0b0010},
+                     TStep{.Claims = {{'J', 4, false}, {'L', 4, false}}, .Rule = TRule::TiedDice},
+                     TStep{.Claims = {{'M', 1, false}}, .Rule = TRule::Trial}};
+    QTest::addRow("trial: a chain, each link with its word")
+        << chained
+        << "if A were on die 3, K would be on die 2 (DANK), G would fill die 2, J and L could not "
+           "go on die 4, M could not go on die 1 (a further trial) and no letter of CLAY could go "
+           "on die 3";
     QTest::addRow("trial: a letter without a die")
         << Trial(WithoutDie) << "if A were on die 3, X would have no die left";
     QTest::addRow("trial: an overfull die")
@@ -162,7 +210,7 @@ class TestExplanationText : public QObject {
         << "Stuck: 7,962,624 solutions; open letters: EFGHIJKLMNOPQRSTUVWX";
     QTest::addRow("no solution: a word")
         << Explain(CheckPuzzle("ABCD ABCE DEFG HIJK LMNO PQRS TUVW XFHL").Puzzle)
-        << "No solution: no letter of ABCE can go on die 1";
+        << "No solution: no letter of ABCD can go on die 2";
     QTest::addRow("no solution: a letter")
         << NoSolution(WithoutDie) << "No solution: X has no die left";
     QTest::addRow("no solution: an overfull die")

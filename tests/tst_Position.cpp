@@ -259,9 +259,15 @@ class TestPosition : public QObject {
     QCOMPARE(next.Step.Dice,
              1U << (renaming[static_cast<std::size_t>(std::countr_zero(step.Dice))] - 1));
 
-    // What the player marked of step 2 counts as known: the hint moves on.
+    // What the player placed and marked of step 2 counts as known: the hint moves on.
     TPosition marked = tile;
-    for (const TClaim& claim : next.Step.Claims) marked.SetMark(claim.Letter, claim.Die, !claim.On);
+    for (const TClaim& claim : next.Step.Claims) {
+      if (claim.On) {
+        marked.Place(claim.Letter, claim.Die);
+      } else {
+        marked.SetMark(claim.Letter, claim.Die, true);
+      }
+    }
     QVERIFY(NextHint(puzzle, explanation, marked).Number > 2);
 
     TPosition wrong = tile;

@@ -591,7 +591,7 @@ void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly_data() {
   QTest::addColumn<int>("leftOut");
   QTest::addRow("one word left out") << 3u << 1;
   QTest::addRow("three words left out") << 5u << 3;
-  QTest::addRow("five words left out") << 15u << 5;
+  QTest::addRow("five words left out") << 18u << 5;
 }
 
 void TestPuzzleMaker::makeUniqueAddsNeededWordsOnly() {

@@ -72,7 +72,9 @@ QList<TPage> ReadPages(const QString& pdf) {
     } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
       const QRectF box(QPointF(number("xMin"), number("yMin")),
                        QPointF(number("xMax"), number("yMax")));
-      pages.last().Words.append({xml.readElementText(), box});
+      // A typeface may set "ff" as one ligature glyph, which pdftotext gives as U+FB00.
+      pages.last().Words.append(
+          {xml.readElementText().normalized(QString::NormalizationForm_KC), box});
     }
   }
   return pages;
@@ -459,7 +461,8 @@ class TestPuzzleSheet : public QObject {
       qsizetype at = from;
       for (; at + words.size() <= read.size(); ++at)
         if (read.mid(at, words.size()) == words) break;
-      QVERIFY2(at + words.size() <= read.size(), qPrintable(line));
+      QVERIFY2(at + words.size() <= read.size(),
+               qPrintable(line + " | " + read.mid(from, 40).join(' ')));
       from = at + words.size();
     }
   }

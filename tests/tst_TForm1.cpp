@@ -228,6 +228,18 @@ class TestTForm1 : public QObject {
     QVERIFY(form->Memo2->WordWrap());
   }
 
+  // The copyright line stands whole at the window's default size, descenders included: inside
+  // the window and inside its label.
+  void copyrightLineIsWhole() {
+    const auto form = ShownForm();
+    const QLabel& line = *form->StaticText1;
+    const QRect inWindow(line.mapTo(form.get(), QPoint(0, 0)), line.size());
+    QVERIFY(form->rect().contains(inWindow));
+    const QRect text = line.fontMetrics().boundingRect(line.rect(), Qt::AlignCenter, line.text());
+    QVERIFY2(line.rect().contains(text),
+             qPrintable(QString("%1 %2").arg(text.bottom()).arg(line.height())));
+  }
+
   void tabOrder() {
     const auto form = ShownForm();
     form->PageControl1->SetCurrentPage(form->TabSheet2);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <bit>
+#include <iterator>
 
 namespace text {
 namespace {
@@ -41,15 +42,99 @@ int DieOf(unsigned dice) { return std::countr_zero(dice) + 1; }
 
 QString Word(const std::string& word) { return QString::fromStdString(word); }
 
+// A count of faces or letters: a word up to six, digits beyond.
+QString NumberText(int n) {
+  static const char* const Words[] = {
+      QT_TRANSLATE_NOOP("text::ExplanationText", "one"),
+      QT_TRANSLATE_NOOP("text::ExplanationText", "two"),
+      QT_TRANSLATE_NOOP("text::ExplanationText", "three"),
+      QT_TRANSLATE_NOOP("text::ExplanationText", "four"),
+      QT_TRANSLATE_NOOP("text::ExplanationText", "five"),
+      QT_TRANSLATE_NOOP("text::ExplanationText", "six"),
+  };
+  constexpr int Named = static_cast<int>(std::size(Words));
+  return n >= 1 && n <= Named ? Tr(Words[n - 1]) : QString::number(n);
+}
+
+// The letters of `word` in `letters`, in the word's order.
+QString WordLettersText(const std::string& word, solver::TLetterMask letters) {
+  QStringList items;
+  for (char c : word) {
+    if ((letters & solver::LetterBit(c)) != 0) items << QString(QLatin1Char(c));
+  }
+  return ListText(items);
+}
+
+// "die 3" or "dice 1 and 2", for the texts that take either.
+bool OneDie(unsigned dice) { return std::popcount(dice) == 1; }
+
+// One cause of a placement; `first`: the first word or step named, which says what it does.
+QString CauseText(const solver::TCause& cause, bool first) {
+  using TCauseKind = solver::TCause::TKind;
+  const QString dice = DiceText(cause.Dice);
+  switch (cause.Kind) {
+    case TCauseKind::Word: {
+      QStringList letters;
+      for (char c : cause.Letters) letters << QString(QLatin1Char(c));
+      const QString named = letters.join(QStringLiteral(", "));
+      if (first) {
+        return (OneDie(cause.Dice)
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off die %2 (%3)"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                           "%1 keeps it off dice %2 (%3)")))
+            .arg(Word(cause.Word), dice, named);
+      }
+      return (OneDie(cause.Dice)
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off die %2 (%3)"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off dice %2 (%3)")))
+          .arg(Word(cause.Word), dice, named);
+    }
+    case TCauseKind::FullDie:
+      return (OneDie(cause.Dice)
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 is full"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "dice %1 are full")))
+          .arg(dice);
+    case TCauseKind::Step:
+      if (first) {
+        return (OneDie(cause.Dice)
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 keeps it off die %2"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                           "step %1 keeps it off dice %2")))
+            .arg(QString::number(cause.Step), dice);
+      }
+      return (OneDie(cause.Dice)
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 off die %2"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "step %1 off dice %2")))
+          .arg(QString::number(cause.Step), dice);
+  }
+  return {};
+}
+
+QString PlacementText(const TStep& step) {
+  if (step.Causes.size() == 1 && step.Causes.front().Kind == solver::TCause::TKind::Word &&
+      std::popcount(step.Causes.front().Dice) == solver::DieCount - 1) {
+    return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "completes %1"))
+        .arg(Word(step.Causes.front().Word));
+  }
+  // The first word or step named says what it does; the others follow its verb.
+  QStringList parts;
+  bool named = false;
+  for (const solver::TCause& cause : step.Causes) {
+    const bool names = cause.Kind != solver::TCause::TKind::FullDie;
+    parts << CauseText(cause, names && !named);
+    named |= names;
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
 // A contradiction as a fact of the puzzle (after "No solution: "), or as what a supposition
 // would lead to (after "if A were on die 3, ": translations may need another word order there).
 QString ContradictionText(const TContradiction& c, bool supposed) {
   const QString letter(QLatin1Char(c.Letter));
   switch (c.Kind) {
     case TKind::LetterWithoutDie:
-      return (supposed
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would have no die left"))
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no die left")))
+      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would have no die left"))
+                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no die left")))
           .arg(letter);
     case TKind::DieOverfull:
       return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
@@ -58,10 +143,10 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
                                               "die %1 holds more than six letters")))
           .arg(c.Die);
     case TKind::DieShort:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "die %1 could not get six letters"))
-                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "die %1 cannot get six letters")))
+      return (supposed
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                         "die %1 could not get six letters"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 cannot get six letters")))
           .arg(c.Die);
     case TKind::WordWithoutDie:
       return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
@@ -71,10 +156,10 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
           .arg(Word(c.Word))
           .arg(c.Die);
     case TKind::WordOnOneDie:
-      return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "%1 would have two letters on die %2"))
-                       : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "%1 has two letters on die %2")))
+      return (supposed
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                         "%1 would have two letters on die %2"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has two letters on die %2")))
           .arg(Word(c.Word))
           .arg(c.Die);
     case TKind::DiceOverfull:
@@ -102,49 +187,88 @@ QString ClaimsText(const TStep& step) {
   return claims.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// One link of a trial's chain, as what the supposition would lead to.
+QString LinkText(const TStep& link) {
+  QStringList on, off;
+  for (const solver::TClaim& claim : link.Claims) {
+    (claim.On ? on : off) << QString(QLatin1Char(claim.Letter));
+  }
+  const int die = link.Claims.empty() ? 0 : link.Claims.front().Die;
+  switch (link.Rule) {
+    case TRule::CountOnDie:
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"))
+          .arg(ListText(on), QString::number(DieOf(link.Dice)));
+    case TRule::Trial:
+      //: A trial inside a trial's chain: its supposition is refuted in turn.
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
+                                  "%1 could not go on die %2 (a further trial)"))
+          .arg(off.value(0), QString::number(die));
+    case TRule::TiedLetters:
+    case TRule::TiedDice:
+    case TRule::WordsFillDie: {
+      // Grouped by die, in the order of the claims' dice.
+      QStringList parts;
+      for (int d = 1; d <= solver::DieCount; ++d) {
+        QStringList letters;
+        for (const solver::TClaim& claim : link.Claims) {
+          if (claim.Die == d) letters << QString(QLatin1Char(claim.Letter));
+        }
+        if (letters.isEmpty()) continue;
+        parts << Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"))
+                     .arg(ListText(letters), QString::number(d));
+      }
+      return ListText(parts);
+    }
+    default:
+      break;
+  }
+  if (link.Word.empty()) {
+    return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2"))
+        .arg(ListText(on), QString::number(die));
+  }
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2 (%3)"))
+      .arg(ListText(on), QString::number(die), Word(link.Word));
+}
+
+}  // namespace
+
 QString ReasonText(const TStep& step) {
   const int count = std::popcount(step.Letters);
   switch (step.Rule) {
     case TRule::NamedDice:
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the dice are named after %1"))
           .arg(Word(step.Word));
-    case TRule::Partners:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "partners of %1 on die %2"))
-          .arg(LettersText(step.Letters))
-          .arg(DieOf(step.Dice));
     case TRule::LastDie:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only die left for %1"))
-          .arg(LettersText(step.Letters));
-    case TRule::FullDie:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 is full"))
-          .arg(DieOf(step.Dice));
-    case TRule::OnlyPlaceInWord:
+      return PlacementText(step);
+    case TRule::Elimination:
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "the only letter of %1 that can go on die %2"))
-          .arg(Word(step.Word))
-          .arg(DieOf(step.Dice));
+                                  "by elimination, the letters in no word fill the free faces"));
+    case TRule::OnlyPlaceInWord:
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only letter of %1 left for die %2"))
+          .arg(Word(step.Word), QString::number(DieOf(step.Dice)));
     case TRule::CountOnDie:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "die %1 has one free face and only %2 can go on it"))
+                                    "die %1 has one free face, and only %2 can go on it"))
             .arg(QString::number(DieOf(step.Dice)), LettersText(step.Letters));
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces and only %3 can go on it"))
-          .arg(QString::number(DieOf(step.Dice)), QString::number(count),
-               LettersText(step.Letters));
+                                  "die %1 has %2 free faces, and only %3 can go on it"))
+          .arg(QString::number(DieOf(step.Dice)), NumberText(count), LettersText(step.Letters));
     case TRule::TiedLetters:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 of %2 can only go on dice %3"))
-          .arg(LettersText(step.Letters), Word(step.Word), DiceText(step.Dice));
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 of %2 need dice %3 between them"))
+          .arg(WordLettersText(step.Word, step.Letters), Word(step.Word), DiceText(step.Dice));
     case TRule::TiedDice:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "%1 can only go on dice %2, which have one free face"))
+                                    "%1 can only go on dice %2 and fills their one free face"))
             .arg(LettersText(step.Letters), DiceText(step.Dice));
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "%1 can only go on dice %2, which have %3 free faces"))
-          .arg(LettersText(step.Letters), DiceText(step.Dice), QString::number(count));
+                                  "%1 can only go on dice %2 and fill their %3 free faces"))
+          .arg(LettersText(step.Letters), DiceText(step.Dice), NumberText(count));
     case TRule::WordsFillDie: {
       QStringList words;
       for (const std::string& word : step.Words) words << Word(word);
@@ -154,17 +278,19 @@ QString ReasonText(const TStep& step) {
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces, one for each of %3, which have no "
-                                  "letter for it in common"))
-          .arg(QString::number(DieOf(step.Dice)), QString::number(words.size()), ListText(words));
+                                  "die %1 has %2 free faces; %3 each need a different one"))
+          .arg(QString::number(DieOf(step.Dice)), NumberText(static_cast<int>(words.size())),
+               ListText(words));
     }
     case TRule::Trial: {
       if (!step.Supposition || !step.Contradiction) return {};
+      QStringList chain;
+      for (const TStep& link : step.Chain) chain << LinkText(link);
+      chain << ContradictionText(*step.Contradiction, true);
       const QString reason =
           Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "if %1 were on die %2, %3"))
               .arg(QString(QLatin1Char(step.Supposition->Letter)),
-                   QString::number(step.Supposition->Die),
-                   ContradictionText(*step.Contradiction, true));
+                   QString::number(step.Supposition->Die), ListText(chain));
       if (step.Depth < 2) return reason;
       //: A trial that needed further trials inside it, nested this deep in all.
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (trials %2 deep)"))
@@ -193,8 +319,7 @@ QString OutcomeLine(const solver::TExplanation& explanation) {
           .arg(dice.join(QStringLiteral(", ")));
     }
     case TOutcome::Stuck:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "Stuck: %1 solutions; open letters: %2"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Stuck: %1 solutions; open letters: %2"))
           .arg(QLocale().toString(qulonglong{explanation.Solutions}),
                QString::fromStdString(solver::LettersOf(explanation.OpenLetters)));
     case TOutcome::NoSolution:

@@ -38,7 +38,14 @@ QString Pointer(const solver::TStep& step) {
     return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Look at %1"))
         .arg(Letter(step.Supposition->Letter));
   }
-  if (step.Rule == solver::TRule::Partners || step.Rule == solver::TRule::LastDie) {
+  // A placement points at the word that rules out most dice, else at its letter.
+  for (const solver::TCause& cause : step.Causes) {
+    if (cause.Kind == solver::TCause::TKind::Word) {
+      return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Look at %1"))
+          .arg(QString::fromStdString(cause.Word));
+    }
+  }
+  if (step.Rule == solver::TRule::LastDie || step.Rule == solver::TRule::Elimination) {
     return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Look at %1"))
         .arg(QString::fromStdString(solver::LettersOf(step.Letters)));
   }

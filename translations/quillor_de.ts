@@ -393,6 +393,74 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
+        <source>one</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>%1 keeps it off die %2 (%3)</source>
+        <translation>%1 hält ihn von Würfel %2 fern (%3)</translation>
+    </message>
+    <message>
+        <source>%1 keeps it off dice %2 (%3)</source>
+        <translation>%1 hält ihn von den Würfeln %2 fern (%3)</translation>
+    </message>
+    <message>
+        <source>%1 off die %2 (%3)</source>
+        <translation>%1 von Würfel %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 off dice %2 (%3)</source>
+        <translation>%1 von den Würfeln %2 (%3)</translation>
+    </message>
+    <message>
+        <source>die %1 is full</source>
+        <translation>Würfel %1 ist voll</translation>
+    </message>
+    <message>
+        <source>dice %1 are full</source>
+        <translation>die Würfel %1 sind voll</translation>
+    </message>
+    <message>
+        <source>step %1 keeps it off die %2</source>
+        <translation>Schritt %1 hält ihn von Würfel %2 fern</translation>
+    </message>
+    <message>
+        <source>step %1 keeps it off dice %2</source>
+        <translation>Schritt %1 hält ihn von den Würfeln %2 fern</translation>
+    </message>
+    <message>
+        <source>step %1 off die %2</source>
+        <translation>Schritt %1 von Würfel %2</translation>
+    </message>
+    <message>
+        <source>step %1 off dice %2</source>
+        <translation>Schritt %1 von den Würfeln %2</translation>
+    </message>
+    <message>
+        <source>completes %1</source>
+        <translation>vervollständigt %1</translation>
+    </message>
+    <message>
         <source>%1 would have no die left</source>
         <translation>hätte %1 keinen Würfel mehr</translation>
     </message>
@@ -449,65 +517,69 @@
         <translation>%1 nicht auf Würfel %2</translation>
     </message>
     <message>
+        <source>%1 would fill die %2</source>
+        <translation>füllte %1 Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 could not go on die %2 (a further trial)</source>
+        <extracomment>A trial inside a trial&apos;s chain: its supposition is refuted in turn.</extracomment>
+        <translation>passte %1 nicht auf Würfel %2 (nach einer weiteren Probe)</translation>
+    </message>
+    <message>
+        <source>%1 could not go on die %2</source>
+        <translation>passte %1 nicht auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 would be on die %2</source>
+        <translation>käme %1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 would be on die %2 (%3)</source>
+        <translation>käme %1 auf Würfel %2 (%3)</translation>
+    </message>
+    <message>
         <source>the dice are named after %1</source>
         <translation>die Würfel sind nach %1 benannt</translation>
     </message>
     <message>
-        <source>partners of %1 on die %2</source>
-        <translation>Partner von %1 auf Würfel %2</translation>
+        <source>by elimination, the letters in no word fill the free faces</source>
+        <translation>durch Ausschluss: die Buchstaben, die in keinem Wort stehen, füllen die freien Seiten</translation>
     </message>
     <message>
-        <source>the only die left for %1</source>
-        <translation>der einzige Würfel, der %1 bleibt</translation>
+        <source>the only letter of %1 left for die %2</source>
+        <translation>der einzige Buchstabe von %1, der für Würfel %2 bleibt</translation>
     </message>
     <message>
-        <source>die %1 is full</source>
-        <translation>Würfel %1 ist voll</translation>
-    </message>
-    <message>
-        <source>the only letter of %1 that can go on die %2</source>
-        <translation>der einzige Buchstabe von %1, der auf Würfel %2 passt</translation>
-    </message>
-    <message>
-        <source>die %1 has one free face and only %2 can go on it</source>
+        <source>die %1 has one free face, and only %2 can go on it</source>
         <translation>Würfel %1 hat eine freie Seite, und nur %2 passt darauf</translation>
     </message>
     <message>
-        <source>die %1 has %2 free faces and only %3 can go on it</source>
+        <source>die %1 has %2 free faces, and only %3 can go on it</source>
         <translation>Würfel %1 hat %2 freie Seiten, und nur %3 passen darauf</translation>
     </message>
     <message>
-        <source>%1 of %2 can only go on dice %3</source>
-        <translation>%1 von %2 passen nur auf die Würfel %3</translation>
+        <source>%1 of %2 need dice %3 between them</source>
+        <translation>%1 von %2 brauchen die Würfel %3 für sich</translation>
     </message>
     <message>
-        <source>%1 can only go on dice %2, which have one free face</source>
-        <translation>%1 passt nur auf die Würfel %2, die eine freie Seite haben</translation>
+        <source>%1 can only go on dice %2 and fills their one free face</source>
+        <translation>%1 passt nur auf die Würfel %2 und füllt ihre eine freie Seite</translation>
     </message>
     <message>
-        <source>%1 can only go on dice %2, which have %3 free faces</source>
-        <translation>%1 passen nur auf die Würfel %2, die %3 freie Seiten haben</translation>
+        <source>%1 can only go on dice %2 and fill their %3 free faces</source>
+        <translation>%1 passen nur auf die Würfel %2 und füllen ihre %3 freien Seiten</translation>
     </message>
     <message>
         <source>die %1 has one free face, which %2 needs</source>
         <translation>Würfel %1 hat eine freie Seite, die %2 braucht</translation>
     </message>
     <message>
-        <source>die %1 has %2 free faces, one for each of %3, which have no letter for it in common</source>
-        <translation>Würfel %1 hat %2 freie Seiten, je eine für %3, die keinen Buchstaben dafür gemeinsam haben</translation>
+        <source>die %1 has %2 free faces; %3 each need a different one</source>
+        <translation>Würfel %1 hat %2 freie Seiten; %3 brauchen je eine andere</translation>
     </message>
     <message>
         <source>if %1 were on die %2, %3</source>
         <translation>wäre %1 auf Würfel %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 (trials %2 deep)</source>
-        <extracomment>A trial that needed further trials inside it, nested this deep in all.</extracomment>
-        <translation>%1 (Proben bis Tiefe %2)</translation>
-    </message>
-    <message>
-        <source>Solved: %1</source>
-        <translation>Gelöst: %1</translation>
     </message>
     <message>
         <source>Stuck: %1 solutions; open letters: %2</source>
@@ -524,6 +596,15 @@
     <message>
         <source>Level: %1</source>
         <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>%1 (trials %2 deep)</source>
+        <extracomment>A trial that needed further trials inside it, nested this deep in all.</extracomment>
+        <translation>%1 (Proben bis Tiefe %2)</translation>
+    </message>
+    <message>
+        <source>Solved: %1</source>
+        <translation>Gelöst: %1</translation>
     </message>
 </context>
 <context>
