@@ -63,7 +63,6 @@ constexpr double LetterShare = 0.55;
 constexpr double UnderlineGap = 0.08;
 constexpr double UnderlineWeight = 0.06;
 
-const QColor Ink(Qt::black);
 const QColor TabShade(0xdd, 0xdd, 0xdd);
 
 constexpr double BlankLineMillimetres = 0.35;

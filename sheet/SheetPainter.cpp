@@ -7,7 +7,6 @@
 namespace sheet {
 namespace {
 
-const QColor Ink(Qt::black);
 // Fonts shrink to fit no smaller than this.
 constexpr double SmallestPoints = 5;
 constexpr double ShrinkStep = 0.95;

@@ -3,6 +3,7 @@
 // inside the margins (the painter's origin is its top-left corner), point-sized fonts measured
 // on the device, and non-cosmetic pens, so that the sheet is drawn alike at every resolution.
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPen>
@@ -18,6 +19,8 @@ namespace sheet {
 
 inline constexpr double MillimetresPerInch = 25.4;
 inline constexpr double MillimetresPerPoint = MillimetresPerInch / 72;
+// The colour of everything the sheet prints: a sheet is printed on white paper in black.
+inline const QColor Ink(Qt::black);
 
 class TSheetPainter {
  public:
