@@ -72,7 +72,10 @@ void DrawTitlePage(TSheetPainter& sheet, const std::vector<TBookletPuzzle>& puzz
                         sheet.Font(TextPoints + 1), y + sheet.Mm(2), Qt::AlignHCenter);
   y += sheet.Mm(16);
   for (const QString& text :
-       {PuzzleInstruction(),
+       {Tr(QT_TRANSLATE_NOOP("sheet::Booklet",
+                             "For each puzzle, write 24 letters on the faces of its four dice, one "
+                             "letter on each face, so that every word can be thrown: each of its "
+                             "letters on a die of its own.")),
         Tr(QT_TRANSLATE_NOOP("sheet::Booklet",
                              "Two puzzles stand on each page, with four blank dice to work on. "
                              "The answers with their solutions step by step are at the back.")),
