@@ -287,6 +287,10 @@
         <translation>Quelle: %1</translation>
     </message>
     <message>
+        <source>For each puzzle, write 24 letters on the faces of its four dice, one letter on each face, so that every word can be thrown: each of its letters on a die of its own.</source>
+        <translation>Schreiben Sie für jedes Rätsel 24 Buchstaben auf die Seiten seiner vier Würfel, einen Buchstaben auf jede Seite, so dass sich jedes Wort werfen lässt: jeder seiner Buchstaben auf einem eigenen Würfel.</translation>
+    </message>
+    <message>
         <source>Two puzzles stand on each page, with four blank dice to work on. The answers with their solutions step by step are at the back.</source>
         <translation>Auf jeder Seite stehen zwei Rätsel, mit vier leeren Würfeln zum Ausfüllen. Die Lösungen mit dem Lösungsweg Schritt für Schritt stehen hinten.</translation>
     </message>
@@ -1452,8 +1456,8 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>&amp;Rätsel, jedes vom nächsten Startwert</translation>
     </message>
     <message>
-        <source>M&amp;ake Booklet...</source>
-        <translation>Rätsel&amp;heft erstellen...</translation>
+        <source>Make Pu&amp;zzle Booklet...</source>
+        <translation>Rätselheft schre&amp;iben...</translation>
     </message>
     <message>
         <source>booklet.pdf</source>

@@ -305,7 +305,7 @@ void TPuzzlePage::CreateControls() {
   seedLabel->setBuddy(SeedEdit);
   MakePuzzleBtn = MakePageButton(makeGroup, "MakePuzzleBtn", tr("&Make Puzzle"));
   MakeUniqueBtn = MakePageButton(makeGroup, "MakeUniqueBtn", tr("Ma&ke Unique"));
-  MakeBookletBtn = MakePageButton(makeGroup, "MakeBookletBtn", tr("M&ake Booklet..."));
+  MakeBookletBtn = MakePageButton(makeGroup, "MakeBookletBtn", tr("Make Pu&zzle Booklet..."));
   ExportPdfBtn = MakePageButton(this, "ExportPdfBtn", tr("&Export PDF..."));
   PrintBtn = MakePageButton(this, "PrintBtn", tr("&Print..."));
   UseDictionaryFolder(QString::fromUtf8(solver::DictionaryFolder));
