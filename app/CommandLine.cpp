@@ -129,13 +129,15 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
       {TJob::Make,
        {QStringLiteral("make"),
         CommandLineTexts::tr("Makes puzzles with exactly one solution from a word list and prints "
-                             "them as puzzle files, a blank line between two; exit status 1 when "
-                             "the words give none. Takes no FILE.")}},
+                             "them as puzzle files, a blank line between two, or with --pdf "
+                             "writes them as a booklet; exit status 1 when the words give none. "
+                             "Takes no FILE.")}},
       {TJob::Pdf,
        {QStringLiteral("pdf"),
         CommandLineTexts::tr("Writes the puzzle in FILE, its answer and the dice to cut out and "
-                             "fold to the PDF file OUT; exit status 1 when the puzzle has not "
-                             "exactly one solution."),
+                             "fold to the PDF file OUT; given several FILEs, or with --make, a "
+                             "booklet of the puzzles, two to a page, their answers at the back; "
+                             "exit status 1 when a puzzle has not exactly one solution."),
         CommandLineTexts::tr("OUT")}},
   }};
   for (const auto& job : jobs) parser.addOption(job.second);
@@ -169,6 +171,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
        CommandLineTexts::tr("F")},
   };
   for (const QCommandLineOption* option : make.All()) parser.addOption(*option);
+  const QCommandLineOption nets(
+      QStringLiteral("nets"),
+      CommandLineTexts::tr(
+          "With --pdf, for a booklet: after the answers, a page of dice to cut out "
+          "and fold for each puzzle."));
+  parser.addOption(nets);
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
       CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words. With "
@@ -196,8 +204,17 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
     line.Job = job;
     ++asked;
   }
-  line.PuzzleFile = parser.positionalArguments().value(0);
+  // --make with --pdf writes the puzzles made as a booklet: one job.
+  const bool makeBooklet =
+      parser.isSet(QStringLiteral("make")) && parser.isSet(QStringLiteral("pdf"));
+  if (makeBooklet) {
+    line.Job = TJob::Make;
+    --asked;
+  }
+  line.PuzzleFiles = parser.positionalArguments();
+  line.PuzzleFile = line.PuzzleFiles.value(0);
   line.PdfFile = parser.value(QStringLiteral("pdf"));
+  line.Nets = parser.isSet(nets);
   const auto all = make.All();
   const bool makeOption =
       std::any_of(all.begin(), all.end(),
@@ -205,7 +222,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   QString problem;
   if (!parsed) {
     problem = parser.errorText();
-  } else if (parser.positionalArguments().size() > 1) {
+  } else if (line.PuzzleFiles.size() > 1 && (line.Job != TJob::Pdf || asked != 1)) {
     problem = CommandLineTexts::tr("Give at most one puzzle file.");
   } else if (asked > 1) {
     problem =
@@ -214,8 +231,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
     problem = CommandLineTexts::tr("--make takes no puzzle file.");
   } else if (asked == 1 && line.Job != TJob::Make && line.PuzzleFile.isEmpty()) {
     problem = CommandLineTexts::tr("Give the puzzle file, or - for standard input.");
-  } else if (line.Job == TJob::Pdf && line.PdfFile.isEmpty()) {
+  } else if ((line.Job == TJob::Pdf || makeBooklet) && line.PdfFile.isEmpty()) {
     problem = CommandLineTexts::tr("Give the PDF file to write.");
+  } else if (line.Nets && !parser.isSet(QStringLiteral("pdf"))) {
+    problem = CommandLineTexts::tr("--nets goes with --pdf.");
   } else if (makeOption && line.Job != TJob::Make) {
     problem = CommandLineTexts::tr(
         "--level, --seed, --words, --number, --common, --all-words and --free go with --make.");
@@ -233,11 +252,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
 }
 
 std::optional<int> AnswerOnConsole(int& argc, char** argv) {
-  // --make's options too, so that one given without --make is refused on the console.
-  static const std::array<std::string_view, 17> asks = {
+  // --make's options and --nets too, so that one given without its job is refused on the
+  // console.
+  static const std::array<std::string_view, 18> asks = {
       "-h",      "--help",    "-?",       "-v",          "--version", "--count",
       "--solve", "--explain", "--make",   "--pdf",       "--level",   "--seed",
-      "--words", "--number",  "--common", "--all-words", "--free"};
+      "--words", "--number",  "--common", "--all-words", "--free",    "--nets"};
   bool asked = false;
   bool pdf = false;
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {

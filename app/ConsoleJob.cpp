@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextFile.h"
+#include "sheet/Booklet.h"
+#include "sheet/BookletMaker.h"
 #include "sheet/PuzzleSheet.h"
 #include "solver/Explanation.h"
 #include "solver/PuzzleMaker.h"
@@ -138,41 +141,104 @@ bool KeepCommonWords(const TMakeOptions& make, TWords& words, bool& common, std:
   return true;
 }
 
-int Make(const TMakeOptions& make, std::ostream& out, std::ostream& err) {
+// Says on `err` why `made` is no puzzle, and returns the exit status for it; ExitDone when it
+// is one.
+int MadeProblem(const solver::TMadePuzzle& made, const TMakeOptions& make, std::ostream& err) {
+  switch (made.Problem) {
+    case solver::TMadePuzzle::TProblem::None:
+      return ExitDone;
+    case solver::TMadePuzzle::TProblem::TooFewWords:
+      PrintLine(err, ConsoleJobTexts::tr("The word list has %1 words of four different letters, "
+                                         "with %2 letters; a puzzle needs six words or more "
+                                         "and 24 letters.")
+                         .arg(made.SourceWords)
+                         .arg(made.SourceLetters));
+      return ExitNoAnswer;
+    case solver::TMadePuzzle::TProblem::NoDice:
+      PrintLine(err, ConsoleJobTexts::tr("No dice found that the words fit with exactly one "
+                                         "solution."));
+      return ExitNoAnswer;
+    case solver::TMadePuzzle::TProblem::LevelNotFound:
+      PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
+                         .arg(QString::fromStdString(solver::LevelText(make.Level))));
+      return ExitNoAnswer;
+    case solver::TMadePuzzle::TProblem::Stopped:  // no stop is asked for: a job runs to its end
+      return ExitNoAnswer;
+  }
+  return ExitNoAnswer;
+}
+
+// Writes `puzzles` as the booklet `path`; returns the exit status, the problem said on `err`.
+int WriteBooklet(const std::vector<sheet::TBookletPuzzle>& puzzles, const QString& path,
+                 const QString& source, bool nets, std::ostream& err) {
+  sheet::TBookletOptions options;
+  options.Source = source;
+  options.Nets = nets;
+  const sheet::TBookletResult written = sheet::WriteBookletPdf(path, puzzles, options);
+  switch (written.Outcome) {
+    case sheet::TBookletResult::TOutcome::Done:
+      return ExitDone;
+    case sheet::TBookletResult::TOutcome::Refused:
+      PrintLine(err, written.Problem);
+      return ExitNoAnswer;
+    case sheet::TBookletResult::TOutcome::Stopped:  // no stop is asked for
+      return ExitNoAnswer;
+    case sheet::TBookletResult::TOutcome::NotWritten:
+      break;
+  }
+  PrintLine(err, written.Problem);
+  return ExitBadInput;
+}
+
+int Make(const TCommandLine& line, std::ostream& out, std::ostream& err) {
+  const TMakeOptions& make = line.Make;
   std::optional<TWords> words = ReadWords(make, err);
   if (!words) return ExitBadInput;
   bool common = false;
   if (!KeepCommonWords(make, *words, common, err)) return ExitBadInput;
   const std::uint32_t first = make.Seed ? *make.Seed : std::random_device()();
+  const solver::TMakeRequest request{make.Level, make.FreeLetters};
+  if (!line.PdfFile.isEmpty()) {
+    const sheet::TBookletMade made =
+        sheet::MakeBookletPuzzles(words->Words, request, first, make.Number, words->Source, common);
+    if (const int status = MadeProblem(made.Failed, make, err); status != ExitDone) return status;
+    return WriteBooklet(made.Puzzles, line.PdfFile, made.Source, line.Nets, err);
+  }
   for (int i = 0; i < make.Number; ++i) {
-    const solver::TMadePuzzle made = solver::MakePuzzle(
-        words->Words, solver::TMakeRequest{make.Level, make.FreeLetters}, first + std::uint32_t(i));
-    switch (made.Problem) {
-      case solver::TMadePuzzle::TProblem::None:
-        break;
-      case solver::TMadePuzzle::TProblem::TooFewWords:
-        PrintLine(err, ConsoleJobTexts::tr("The word list has %1 words of four different letters, "
-                                           "with %2 letters; a puzzle needs six words or more "
-                                           "and 24 letters.")
-                           .arg(made.SourceWords)
-                           .arg(made.SourceLetters));
-        return ExitNoAnswer;
-      case solver::TMadePuzzle::TProblem::NoDice:
-        PrintLine(err, ConsoleJobTexts::tr("No dice found that the words fit with exactly one "
-                                           "solution."));
-        return ExitNoAnswer;
-      case solver::TMadePuzzle::TProblem::LevelNotFound:
-        PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
-                           .arg(QString::fromStdString(solver::LevelText(make.Level))));
-        return ExitNoAnswer;
-      case solver::TMadePuzzle::TProblem::Stopped:  // no stop is asked for: a job runs to its end
-        return ExitNoAnswer;
-    }
+    const solver::TMadePuzzle made =
+        solver::MakePuzzle(words->Words, request, first + std::uint32_t(i));
+    if (const int status = MadeProblem(made, make, err); status != ExitDone) return status;
     if (i > 0) out << '\n';
     out << solver::MadeComment(made.Level, made.Seed, words->Source, common) << '\n'
         << solver::PuzzleText(made.Puzzle) << std::flush;
   }
   return ExitDone;
+}
+
+// The puzzle file at `file` ("-": standard input) read and checked; its problem said on `err`
+// when it cannot be used.
+std::optional<solver::TPuzzle> ReadPuzzle(const QString& file, std::ostream& err) {
+  const text::TPuzzleFileRead read =
+      file == QLatin1String("-") ? text::ReadPuzzleFromStandardInput() : text::ReadPuzzleFile(file);
+  if (read.Ok) return read.Puzzle;
+  PrintLine(err, read.Problem);
+  return std::nullopt;
+}
+
+// The booklet of the puzzles in `files`, each named by its file.
+int Booklet(const TCommandLine& line, std::ostream& err) {
+  std::vector<sheet::TBookletPuzzle> puzzles;
+  QStringList names;
+  for (const QString& file : line.PuzzleFiles) {
+    std::optional<solver::TPuzzle> puzzle = ReadPuzzle(file, err);
+    if (!puzzle) return ExitBadInput;
+    const QString name = file == QLatin1String("-") ? ConsoleJobTexts::tr("standard input")
+                                                    : platform::ShownFileName(file);
+    solver::TExplanation explanation = solver::Explain(*puzzle);
+    puzzles.push_back({std::move(*puzzle), std::move(explanation), name});
+    names << name;
+  }
+  return WriteBooklet(puzzles, line.PdfFile, names.join(QStringLiteral(", ")), line.Nets, err);
 }
 
 int Pdf(const solver::TPuzzle& puzzle, const QString& path, std::ostream& err) {
@@ -191,27 +257,24 @@ int RunConsoleJob(const TCommandLine& line, std::ostream& out, std::ostream& err
   const TJob job = line.Job;
   const QString& file = line.PuzzleFile;
   if (job == TJob::Window) return ExitDone;
-  if (job == TJob::Make) return Make(line.Make, out, err);
-  const text::TPuzzleFileRead read =
-      file == QLatin1String("-") ? text::ReadPuzzleFromStandardInput() : text::ReadPuzzleFile(file);
-  if (!read.Ok) {
-    PrintLine(err, read.Problem);
-    return ExitBadInput;
-  }
+  if (job == TJob::Make) return Make(line, out, err);
+  if (job == TJob::Pdf && line.PuzzleFiles.size() > 1) return Booklet(line, err);
+  const std::optional<solver::TPuzzle> read = ReadPuzzle(file, err);
+  if (!read) return ExitBadInput;
   switch (job) {
     case TJob::Count:
-      out << solver::CountSolutions(read.Puzzle) << '\n' << std::flush;
+      out << solver::CountSolutions(*read) << '\n' << std::flush;
       return ExitDone;
     case TJob::Solve:
-      return Solve(read.Puzzle, out, err);
+      return Solve(*read, out, err);
     case TJob::Explain: {
-      const solver::TExplanation explanation = solver::Explain(read.Puzzle);
+      const solver::TExplanation explanation = solver::Explain(*read);
       PrintLine(out, text::LevelLine(explanation));
       for (const QString& line : text::ExplanationLines(explanation)) PrintLine(out, line);
       return ExitDone;
     }
     case TJob::Pdf:
-      return Pdf(read.Puzzle, line.PdfFile, err);
+      return Pdf(*read, line.PdfFile, err);
     case TJob::Make:
     case TJob::Window:
       break;

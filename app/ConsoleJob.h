@@ -14,7 +14,7 @@ namespace app {
 // as QCommandLineParser ends a program.
 inline constexpr int ExitDone = 0;
 // --solve on a puzzle without a solution, --make from words that give no puzzle, --pdf on a
-// puzzle without exactly one solution
+// puzzle without exactly one solution (any of a booklet's)
 inline constexpr int ExitNoAnswer = 1;
 // the puzzle or the word list could not be read or is not usable, no word list is installed,
 // the PDF file could not be written
@@ -39,9 +39,15 @@ inline constexpr int ExitBadInput = 2;
 //            --common, or without --all-words when the list's common list is installed beside
 //            it; --common without one is ExitBadInput, the package named. Puzzles leave
 //            line.Make.FreeLetters letters to elimination. Words that give no puzzle say why on
-//            `err`, after the puzzles made before, and give ExitNoAnswer;
-//   Pdf      nothing on `out`: the sheet (sheet::WritePuzzlePdf) written to line.PdfFile, or
-//            the sheet's refusal on `err` and ExitNoAnswer; needs a QGuiApplication.
+//            `err`, after the puzzles made before, and give ExitNoAnswer. With line.PdfFile the
+//            puzzles go to that booklet (sheet::MakeBookletPuzzles, sheet::WriteBookletPdf; the
+//            nets with line.Nets) and nothing to `out`; a word list that gives no puzzle writes
+//            no booklet;
+//   Pdf      nothing on `out`: for one FILE its sheet (sheet::WritePuzzlePdf) written to
+//            line.PdfFile, or the sheet's refusal on `err` and ExitNoAnswer; for several, the
+//            booklet of their puzzles in the order given, each named by its file, or the
+//            refusal of the first without exactly one solution, naming its file, and
+//            ExitNoAnswer. Needs a QGuiApplication.
 // A file that cannot be used gets the puzzle page's message for it on `err` and ExitBadInput.
 // Texts are in the user's language (the installed translations), printed in the locale's
 // encoding. TJob::Window does nothing and returns ExitDone.

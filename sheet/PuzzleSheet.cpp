@@ -22,8 +22,6 @@
 namespace sheet {
 namespace {
 
-using TDice = std::array<std::string, solver::DieCount>;
-
 QString Tr(const char* source) { return QCoreApplication::translate("sheet::PuzzleSheet", source); }
 
 // The nets of page 3 keep at least this apart; the heading stands between the top faces of the
@@ -34,9 +32,6 @@ constexpr double HeadingPadMillimetres = 1.5;
 constexpr double BlankFaceMillimetres = 15;
 constexpr double BlankDiceGapMillimetres = 8;
 
-constexpr double TitlePoints = 20;
-constexpr double TextPoints = 11;
-constexpr double SmallPoints = 9;
 constexpr double WordPoints = 16;
 constexpr double SmallestWordPoints = 9;
 constexpr double TablePoints = 12;
@@ -57,9 +52,10 @@ QString DieName(int number) {
 // "30", "29.4" in the user's notation.
 QString MillimetresText(double millimetres) { return QLocale().toString(millimetres, 'g', 3); }
 
-// The refusal of a puzzle the sheet cannot show, or nothing.
-std::optional<QString> Refusal(const solver::TPuzzle& puzzle,
-                               const solver::TExplanation& explanation) {
+}  // namespace
+
+std::optional<QString> SheetRefusal(const solver::TPuzzle& puzzle,
+                                    const solver::TExplanation& explanation) {
   if (!solver::IsUsable(puzzle))
     return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",
                                 "These words are not a puzzle for four dice of 24 letters."));
@@ -76,10 +72,8 @@ std::optional<QString> Refusal(const solver::TPuzzle& puzzle,
   return std::nullopt;
 }
 
-// The one solution's dice, die 1 first, each die's letters in alphabetical order: the solved
-// explanation's, numbered as the solver page numbers them (after the starting word's letters).
-std::optional<TDice> DiceOf(const solver::TPuzzle& puzzle,
-                            const solver::TExplanation& explanation) {
+std::optional<TDice> SheetDice(const solver::TPuzzle& puzzle,
+                               const solver::TExplanation& explanation) {
   if (explanation.Outcome != solver::TExplanation::TOutcome::Solved)
     return solver::FirstListedDice(puzzle);
   TDice dice;
@@ -88,15 +82,16 @@ std::optional<TDice> DiceOf(const solver::TPuzzle& puzzle,
   return dice;
 }
 
-// What page 1 says below the title: what to do, the letters on no die and in no word, and the
-// word to start with.
-std::vector<QString> PuzzleNotes(const solver::TPuzzle& puzzle,
+QString PuzzleInstruction() {
+  return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",
+                              "Write 24 letters on the faces of the four dice below, one letter on "
+                              "each face, so that every word can be thrown: each of its letters on "
+                              "a die of its own."));
+}
+
+std::vector<QString> PuzzleClues(const solver::TPuzzle& puzzle,
                                  const solver::TExplanation& explanation) {
-  std::vector<QString> notes = {
-      Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",
-                           "Write 24 letters on the faces of the four dice below, one letter on "
-                           "each face, so that every word can be thrown: each of its letters on a "
-                           "die of its own."))};
+  std::vector<QString> notes;
   const solver::TLetterMask onNoDie = solver::LettersOnNoDie(puzzle);
   if (onNoDie != 0)
     notes.push_back(Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "%1 are on no die."))
@@ -118,7 +113,6 @@ std::vector<QString> PuzzleNotes(const solver::TPuzzle& puzzle,
   return notes;
 }
 
-// A continuation page: its heading; returns the top of the room below it.
 double ContinuedPage(TSheetPainter& sheet, const QString& heading) {
   sheet.NewPage();
   return sheet.Paragraph(heading, sheet.Font(TextPoints + 1, true), sheet.Area().top(),
@@ -126,12 +120,57 @@ double ContinuedPage(TSheetPainter& sheet, const QString& heading) {
          sheet.Mm(4);
 }
 
+namespace {
+
 QString AnswerContinued() {
   return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Answer, continued"));
 }
 
-// Page 1: the title, the level, the notes, the words and four blank dice. Words that do not fit
-// continue on further pages.
+// The words in rows of cells, as the room of `height` below a page's heading holds them: the
+// font WordPoints or smaller, no smaller than from `points` down to SmallestWordPoints needs to
+// show the words from `next` on; at SmallestWordPoints as many as fit.
+struct TWordGrid {
+  double Points = WordPoints;
+  double CellWidth = 0;
+  double CellHeight = 0;
+  int Columns = 1;
+  std::size_t Shown = 0;
+};
+TWordGrid FitWordGrid(TSheetPainter& sheet, const std::vector<std::string>& words, std::size_t next,
+                      double points, double height) {
+  const double width = sheet.Area().width();
+  for (;;) {
+    const QFontMetricsF metrics = sheet.Metrics(sheet.Font(points, true));
+    double widest = 0;
+    for (const std::string& word : words)
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(word)));
+    TWordGrid grid;
+    grid.Points = points;
+    grid.CellWidth = std::min(width, widest + sheet.Mm(points * 0.6));
+    grid.CellHeight = metrics.height() * 1.4;
+    grid.Columns = std::max(1, static_cast<int>(width / grid.CellWidth));
+    const int rows = std::max(0, static_cast<int>(height / grid.CellHeight));
+    const std::size_t left = words.size() - next;
+    const auto room = static_cast<std::size_t>(grid.Columns * rows);
+    if (room < left && points > SmallestWordPoints) {
+      points = std::max(SmallestWordPoints, points - 1);
+      continue;
+    }
+    grid.Shown = std::min(left, room);
+    return grid;
+  }
+}
+
+// The blank dice's face: BlankFaceMillimetres, or less where four nets do not fit across.
+double BlankFace(TSheetPainter& sheet) {
+  const double gap = sheet.Mm(NetGapMillimetres);
+  return std::min(
+      sheet.Mm(BlankFaceMillimetres),
+      (sheet.Area().width() - (solver::DieCount - 1) * gap) / (solver::DieCount * NetColumns));
+}
+
+// Page 1: the title, the level, what to do, the clues, the words and four blank dice. Words that
+// do not fit continue on further pages.
 void DrawPuzzlePages(TSheetPainter& sheet, const solver::TPuzzle& puzzle,
                      const solver::TExplanation& explanation) {
   const QRectF& area = sheet.Area();
@@ -139,73 +178,78 @@ void DrawPuzzlePages(TSheetPainter& sheet, const solver::TPuzzle& puzzle,
   y = sheet.Paragraph(text::LevelLine(explanation), sheet.Font(TextPoints + 1), y,
                       Qt::AlignHCenter);
   y += sheet.Mm(5);
-  for (const QString& note : PuzzleNotes(puzzle, explanation))
+  std::vector<QString> notes = PuzzleClues(puzzle, explanation);
+  notes.insert(notes.begin(), PuzzleInstruction());
+  for (const QString& note : notes)
     y = sheet.Paragraph(note, sheet.Font(TextPoints), y, Qt::AlignLeft) + sheet.Mm(1.5);
-  y += sheet.Mm(4);
+  DrawWordsAndBlankDice(sheet, puzzle.Words, y + sheet.Mm(4), area.bottom());
+}
 
+}  // namespace
+
+bool WordsAndBlankDiceFit(TSheetPainter& sheet, const std::vector<std::string>& words, double top,
+                          double bottom) {
+  const double room =
+      bottom - top - BlankNetRows * BlankFace(sheet) - sheet.Mm(BlankDiceGapMillimetres);
+  return FitWordGrid(sheet, words, 0, WordPoints, room).Shown == words.size();
+}
+
+void DrawWordsAndBlankDice(TSheetPainter& sheet, const std::vector<std::string>& words, double top,
+                           double bottom) {
+  const QRectF& area = sheet.Area();
   // The blank dice in one row, their faces as large as BlankFaceMillimetres or the width allows.
   const double gap = sheet.Mm(NetGapMillimetres);
-  const double face =
-      std::min(sheet.Mm(BlankFaceMillimetres),
-               (area.width() - (solver::DieCount - 1) * gap) / (solver::DieCount * NetColumns));
+  const double face = BlankFace(sheet);
   const double netWidth = NetColumns * face;
   const double diceHeight = BlankNetRows * face;
   const double diceLeft =
       area.center().x() - (solver::DieCount * netWidth + (solver::DieCount - 1) * gap) / 2;
-  auto drawDice = [&](double top) {
+  auto drawDice = [&](double diceTop) {
     for (int die = 0; die < solver::DieCount; ++die)
-      DrawNet(sheet, QPointF(diceLeft + die * (netWidth + gap), top), face, DieName(die + 1), {});
+      DrawNet(sheet, QPointF(diceLeft + die * (netWidth + gap), diceTop), face, DieName(die + 1),
+              {});
   };
 
   // The words in rows across the page, as large as the room above the blank dice allows; the
-  // dice below the words or, when the words go on, at the foot of page 1.
-  const auto& words = puzzle.Words;
+  // dice below the words or, when the words go on, at the foot of their room.
   std::size_t next = 0;
   bool diceDrawn = false;
-  double bottom = area.bottom() - diceHeight - sheet.Mm(BlankDiceGapMillimetres);
+  double y = top;
+  double wordsBottom = bottom - diceHeight - sheet.Mm(BlankDiceGapMillimetres);
   double points = WordPoints;
   while (next < words.size()) {
-    const QFont font = sheet.Font(points, true);
-    const QFontMetricsF metrics = sheet.Metrics(font);
-    double widest = 0;
-    for (const std::string& word : words)
-      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(word)));
-    const double cellWidth = std::min(area.width(), widest + sheet.Mm(points * 0.6));
-    const double cellHeight = metrics.height() * 1.4;
-    const int columns = std::max(1, static_cast<int>(area.width() / cellWidth));
-    const int rows = std::max(0, static_cast<int>((bottom - y) / cellHeight));
-    const std::size_t left = words.size() - next;
-    if (static_cast<std::size_t>(columns * rows) < left && points > SmallestWordPoints) {
-      points = std::max(SmallestWordPoints, points - 1);
-      continue;
-    }
-    const std::size_t shown = std::min(left, static_cast<std::size_t>(columns * rows));
-    const int usedColumns = static_cast<int>(std::min<std::size_t>(columns, shown));
-    const double gridLeft = area.center().x() - usedColumns * cellWidth / 2;
+    const TWordGrid grid = FitWordGrid(sheet, words, next, points, wordsBottom - y);
+    points = grid.Points;
+    const std::size_t shown = grid.Shown;
+    const auto columns = static_cast<std::size_t>(grid.Columns);
+    const int usedColumns = static_cast<int>(std::min(columns, shown));
+    const double gridLeft = area.center().x() - usedColumns * grid.CellWidth / 2;
     QPainter& painter = sheet.Painter();
-    painter.setFont(font);
+    painter.setFont(sheet.Font(points, true));
     painter.setPen(Ink);
     for (std::size_t i = 0; i < shown; ++i) {
-      const QRectF cell(gridLeft + static_cast<double>(i % columns) * cellWidth,
-                        y + static_cast<double>(i / columns) * cellHeight, cellWidth, cellHeight);
+      const QRectF cell(gridLeft + static_cast<double>(i % columns) * grid.CellWidth,
+                        y + static_cast<double>(i / columns) * grid.CellHeight, grid.CellWidth,
+                        grid.CellHeight);
       painter.drawText(cell, Qt::AlignCenter, QString::fromStdString(words[next + i]));
     }
     if (!diceDrawn) {
-      const double wordsBottom =
-          y + static_cast<double>((shown + columns - 1) / columns) * cellHeight;
-      drawDice(shown == words.size() ? wordsBottom + sheet.Mm(BlankDiceGapMillimetres)
-                                     : area.bottom() - diceHeight);
+      const double gridBottom =
+          y + static_cast<double>((shown + columns - 1) / columns) * grid.CellHeight;
+      drawDice(shown == words.size() ? gridBottom + sheet.Mm(BlankDiceGapMillimetres)
+                                     : bottom - diceHeight);
       diceDrawn = true;
     }
     next += shown;
     if (next < words.size()) {
       y = ContinuedPage(sheet, Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Words, continued")));
-      bottom = area.bottom();
+      wordsBottom = area.bottom();
     }
   }
 }
 
-// The dice, one a line: its name, then its six letters in cells of their own. Returns the bottom.
+namespace {}  // namespace
+
 double DrawDiceLines(TSheetPainter& sheet, const TDice& dice, double y) {
   QPainter& painter = sheet.Painter();
   const QRectF& area = sheet.Area();
@@ -232,6 +276,8 @@ double DrawDiceLines(TSheetPainter& sheet, const TDice& dice, double y) {
   }
   return y;
 }
+
+namespace {
 
 // A table of each word's letter on each die, in as many blocks across and pages as it needs;
 // a word of fewer than four letters leaves the dice without its letters blank. Returns the
@@ -310,9 +356,10 @@ double DrawAnswerTable(TSheetPainter& sheet, const solver::TPuzzle& puzzle, cons
   return y;
 }
 
-// The written solution from `y`: a heading, then each line of the explanation wrapped across the
-// page, its continuation indented, going on over further pages line by line.
-void DrawSolutionLines(TSheetPainter& sheet, const solver::TExplanation& explanation, double y) {
+}  // namespace
+
+double DrawSolutionLines(TSheetPainter& sheet, const solver::TExplanation& explanation, double y,
+                         const QString& continued) {
   QPainter& painter = sheet.Painter();
   const QRectF& area = sheet.Area();
   const QFont headFont = sheet.Font(TextPoints + 1, true);
@@ -322,7 +369,7 @@ void DrawSolutionLines(TSheetPainter& sheet, const solver::TExplanation& explana
   const double lineHeight = sheet.Metrics(font).height();
   // The heading keeps at least one line with it.
   if (y + headHeight + sheet.Mm(2) + lineHeight > area.bottom())
-    y = ContinuedPage(sheet, AnswerContinued());
+    y = ContinuedPage(sheet, continued);
   y = sheet.Paragraph(heading, headFont, y, Qt::AlignLeft) + sheet.Mm(2);
 
   const double indent = sheet.Mm(SolutionIndentMillimetres);
@@ -338,13 +385,16 @@ void DrawSolutionLines(TSheetPainter& sheet, const solver::TExplanation& explana
     layout.endLayout();
     for (int i = 0; i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
-      if (y + line.height() > area.bottom()) y = ContinuedPage(sheet, AnswerContinued());
+      if (y + line.height() > area.bottom()) y = ContinuedPage(sheet, continued);
       line.draw(&painter, QPointF(area.left(), y));
       y += line.height();
     }
     y += sheet.Mm(SolutionLeadMillimetres);
   }
+  return y;
 }
+
+namespace {
 
 // Page 2: the dice, the answer table and the written solution, going on over as many pages as
 // they need.
@@ -355,12 +405,12 @@ void DrawAnswerPages(TSheetPainter& sheet, const solver::TPuzzle& puzzle,
   double y = sheet.Paragraph(answer, sheet.Font(TitlePoints, true), area.top(), Qt::AlignHCenter);
   y = DrawDiceLines(sheet, dice, y + sheet.Mm(5));
   y = DrawAnswerTable(sheet, puzzle, dice, y + sheet.Mm(8));
-  DrawSolutionLines(sheet, explanation, y + sheet.Mm(8));
+  DrawSolutionLines(sheet, explanation, y + sheet.Mm(8), AnswerContinued());
 }
 
-// Page 3: the four nets with their letters, two by two, upright; the heading between the top
-// faces of the upper two.
-void DrawNetsPage(TSheetPainter& sheet, const TDice& dice, double askedFace) {
+}  // namespace
+
+void DrawNetsPage(TSheetPainter& sheet, const TDice& dice, double askedFace, const QString& title) {
   const QRectF& area = sheet.Area();
   const double perMm = sheet.Mm(1);
   const double faceMillimetres = NetFaceMillimetres(area.size() / perMm, askedFace);
@@ -393,8 +443,7 @@ void DrawNetsPage(TSheetPainter& sheet, const TDice& dice, double askedFace) {
   const QRectF band(QPointF(origin(0).x() + ColumnRight * face + pad, area.top()),
                     QPointF(origin(1).x() + ColumnLeft * face - pad, top + face - pad));
   sheet.FittedParagraphs(
-      {{Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Dice to Make")),
-        sheet.Font(TextPoints + 3, true)},
+      {{title, sheet.Font(TextPoints + 3, true)},
        {Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",
                              "Cut along the solid lines, fold along the dashed lines, and glue "
                              "each grey tab under the face it meets.")),
@@ -403,7 +452,7 @@ void DrawNetsPage(TSheetPainter& sheet, const TDice& dice, double askedFace) {
       band, Qt::AlignHCenter);
 }
 
-}  // namespace
+QString NetsTitle() { return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Dice to Make")); }
 
 QPageSize DefaultPageSize(const QLocale& locale) {
   static constexpr std::array<QLocale::Territory, 14> LetterTerritories = {
@@ -436,8 +485,8 @@ double NetFaceMillimetres(const QSizeF& paintMillimetres, double askedFaceMillim
 
 QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzle,
                          const solver::TExplanation& explanation, const TSheetOptions& options) {
-  if (const std::optional<QString> refusal = Refusal(puzzle, explanation)) return *refusal;
-  const std::optional<TDice> dice = DiceOf(puzzle, explanation);
+  if (const std::optional<QString> refusal = SheetRefusal(puzzle, explanation)) return *refusal;
+  const std::optional<TDice> dice = SheetDice(puzzle, explanation);
   if (!dice)
     return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet",
                                 "This puzzle has no solution; a sheet needs a puzzle with exactly "
@@ -451,7 +500,7 @@ QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzl
   sheet.NewPage();
   DrawAnswerPages(sheet, puzzle, explanation, *dice);
   sheet.NewPage();
-  DrawNetsPage(sheet, *dice, options.FaceMillimetres);
+  DrawNetsPage(sheet, *dice, options.FaceMillimetres, NetsTitle());
   painter.end();
   return {};
 }
@@ -463,7 +512,7 @@ QString WritePuzzleSheet(QPagedPaintDevice& device, const solver::TPuzzle& puzzl
 
 QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,
                        const solver::TExplanation& explanation, const TSheetOptions& options) {
-  if (const std::optional<QString> refusal = Refusal(puzzle, explanation)) return *refusal;
+  if (const std::optional<QString> refusal = SheetRefusal(puzzle, explanation)) return *refusal;
   // Drawn in memory, then written as a text file is saved: a PDF replaces the old file only once
   // it is whole and on the disk, and a named pipe or a device is refused in the same words.
   QByteArray pdf;

@@ -27,6 +27,10 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "solver/Explanation.h"
 #include "solver/Puzzle.h"
@@ -34,6 +38,16 @@
 class QPagedPaintDevice;
 
 namespace sheet {
+
+class TSheetPainter;
+
+// The sizes of the sheet's texts: a page's title, its text, and the small print.
+inline constexpr double TitlePoints = 20;
+inline constexpr double TextPoints = 11;
+inline constexpr double SmallPoints = 9;
+
+// A solution's dice, die 1 first, each die's letters in alphabetical order.
+using TDice = std::array<std::string, solver::DieCount>;
 
 // Letter for the countries that use US paper (the United States, Canada, Mexico, the
 // Philippines, and Chile, Colombia, Costa Rica, Guatemala, Nicaragua, Panama, Puerto Rico,
@@ -77,5 +91,48 @@ QString WritePuzzlePdf(const QString& path, const solver::TPuzzle& puzzle,
 // the asked face edge: the asked one where two upright nets a row and two rows fit, otherwise the
 // largest that fits, in whole tenths of a millimetre.
 double NetFaceMillimetres(const QSizeF& paintMillimetres, double askedFaceMillimetres);
+
+// The pieces of the sheet that a booklet (sheet/Booklet.h) draws too. Each draws on `sheet`
+// within its Area(), from the height `y` or `top` down; where a piece goes on over further
+// pages, each further page begins with its heading `continued`.
+
+// The refusal of a puzzle the sheet cannot show (not usable, no or several solutions), in the
+// user's language; nothing for a puzzle with exactly one solution.
+std::optional<QString> SheetRefusal(const solver::TPuzzle& puzzle,
+                                    const solver::TExplanation& explanation);
+// The one solution's dice: the solved explanation's, numbered as the solver page numbers them
+// (after the starting word's letters); nothing when there is no solution.
+std::optional<TDice> SheetDice(const solver::TPuzzle& puzzle,
+                               const solver::TExplanation& explanation);
+// What to do: "Write 24 letters on the faces of the four dice below, ...".
+QString PuzzleInstruction();
+// What helps, one sentence each: the letters on no die, those in no word, the word to start
+// with (the explanation's first step's).
+std::vector<QString> PuzzleClues(const solver::TPuzzle& puzzle,
+                                 const solver::TExplanation& explanation);
+// Begins a further page headed `heading`; returns the top of the room below the heading.
+double ContinuedPage(TSheetPainter& sheet, const QString& heading);
+// The words in rows and four blank dice to fill in below them, from `top` to `bottom`: the words
+// as large as the room allows, down to a smallest size; words that do not fit even so go on over
+// further pages ("Words, continued"), the blank dice then at `bottom`.
+void DrawWordsAndBlankDice(TSheetPainter& sheet, const std::vector<std::string>& words, double top,
+                           double bottom);
+// Whether DrawWordsAndBlankDice shows every word between `top` and `bottom`.
+bool WordsAndBlankDiceFit(TSheetPainter& sheet, const std::vector<std::string>& words, double top,
+                          double bottom);
+// The dice, one a line: "Die k", then its six letters in cells of their own, centred across.
+// Returns the bottom. Needs four lines of room.
+double DrawDiceLines(TSheetPainter& sheet, const TDice& dice, double y);
+// The written solution from `y`: a heading, then each line of text::ExplanationLines wrapped,
+// its continuation indented; the heading keeps at least one line with it. Returns the bottom
+// on the page it ends on.
+double DrawSolutionLines(TSheetPainter& sheet, const solver::TExplanation& explanation, double y,
+                         const QString& continued);
+// A page of the four nets with `dice`'s letters, two by two, upright, at the face edge
+// NetFaceMillimetres gives for the area; `title`, what to do and the face's size between the
+// top faces of the upper two.
+void DrawNetsPage(TSheetPainter& sheet, const TDice& dice, double askedFace, const QString& title);
+// "Dice to Make", the nets page's title on the sheet.
+QString NetsTitle();
 
 }  // namespace sheet

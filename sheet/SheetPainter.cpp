@@ -10,6 +10,9 @@ namespace {
 // Fonts shrink to fit no smaller than this.
 constexpr double SmallestPoints = 5;
 constexpr double ShrinkStep = 0.95;
+// The page number's size, and the room kept between the area and the number below it.
+constexpr double PageNumberPoints = 9;
+constexpr double PageNumberGapMillimetres = 1.5;
 
 }  // namespace
 
@@ -21,7 +24,28 @@ TSheetPainter::TSheetPainter(QPagedPaintDevice& device, QPainter& painter)
   painter_.setRenderHint(QPainter::Antialiasing);
 }
 
-void TSheetPainter::NewPage() { device_.newPage(); }
+void TSheetPainter::NewPage() {
+  device_.newPage();
+  ++page_;
+  if (!pageLabel_.isEmpty()) DrawPageNumber();
+}
+
+void TSheetPainter::NumberPages(const QString& label) {
+  pageLabel_ = label;
+  const double height = Metrics(Font(PageNumberPoints)).height();
+  foot_ = QRectF(area_.left(), area_.bottom() - height, area_.width(), height);
+  area_.setBottom(foot_.top() - Mm(PageNumberGapMillimetres));
+  DrawPageNumber();
+}
+
+void TSheetPainter::DrawPageNumber() {
+  painter_.save();
+  painter_.setFont(Font(PageNumberPoints));
+  painter_.setPen(Ink);
+  painter_.drawText(foot_, static_cast<int>(Qt::AlignHCenter | Qt::AlignBottom),
+                    pageLabel_.arg(page_));
+  painter_.restore();
+}
 
 QFont TSheetPainter::Font(double points, bool bold) const {
   QFont font = QGuiApplication::font();
@@ -52,6 +76,12 @@ double TSheetPainter::Paragraph(const QString& text, const QFont& font, double t
   QRectF used;
   painter_.drawText(box, static_cast<int>(align | Qt::AlignTop) | Qt::TextWordWrap, text, &used);
   return used.bottom();
+}
+
+double TSheetPainter::ParagraphHeight(const QString& text, const QFont& font) const {
+  return Metrics(font)
+      .boundingRect(QRectF(0, 0, area_.width(), 0), Qt::AlignTop | Qt::TextWordWrap, text)
+      .height();
 }
 
 void TSheetPainter::FittedLine(const QString& text, QFont font, const QRectF& box,

@@ -32,7 +32,15 @@ class TSheetPainter {
   QPainter& Painter() { return painter_; }
   const QPagedPaintDevice& Device() const { return device_; }
 
+  // Ends the page and begins the next one, numbered when NumberPages was called.
   void NewPage();
+
+  // From now on every page carries its number at the foot, `label` with %1 for the number
+  // ("Page %1"), the first page 1, and Area() ends above that foot: the current page's number
+  // is drawn now, each further page's as NewPage begins it. Call it once, before drawing.
+  void NumberPages(const QString& label);
+  // The number of the page being drawn, from 1.
+  int PageNumber() const { return page_; }
 
   // The desktop's font at `points`.
   QFont Font(double points, bool bold = false) const;
@@ -44,6 +52,8 @@ class TSheetPainter {
 
   // `text` in `font`, wrapped across the area's width from `top`; returns the bottom of the text.
   double Paragraph(const QString& text, const QFont& font, double top, Qt::Alignment align);
+  // The height Paragraph takes for `text` in `font`.
+  double ParagraphHeight(const QString& text, const QFont& font) const;
 
   // One line of `text` in `font` within `box`, its point size reduced until it fits the width.
   void FittedLine(const QString& text, QFont font, const QRectF& box, Qt::Alignment align);
@@ -56,8 +66,14 @@ class TSheetPainter {
  private:
   QPagedPaintDevice& device_;
   QPainter& painter_;
+  // The page's number in the foot below the area.
+  void DrawPageNumber();
+
   double unit_;
   QRectF area_;
+  int page_ = 1;
+  QString pageLabel_;  // empty: the pages are not numbered
+  QRectF foot_;
 };
 
 }  // namespace sheet

@@ -397,7 +397,7 @@ void TestAccessibility::shortcutLettersDifferInEveryLanguage() {
     QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->text()));
     letters << button->shortcut().toString();
   }
-  QCOMPARE(letters.size(), 15);
+  QCOMPARE(letters.size(), 16);
   for (const char* label : {"PuzzleWordsLabel", "LevelLabel", "WordSourceLabel", "SeedLabel"})
     letters << QKeySequence::mnemonic(form->findChild<QLabel*>(label)->text()).toString();
   QCOMPARE(letters.removeDuplicates(), 0);

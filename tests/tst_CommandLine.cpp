@@ -465,6 +465,37 @@ class TestCommandLine : public QObject {
     QTest::addRow("a PDF without a puzzle file")
         << QStringList{"--pdf", "out.pdf"} << QByteArray() << "" << 1 << QStringList{}
         << "Give the puzzle file, or - for standard input.\n" + tryHelp;
+    QTest::addRow("a booklet of files, the first without one solution, named")
+        << QStringList{"--pdf", "out.pdf", "puzzle.txt", "puzzle.txt"} << sixWords << "" << 1
+        << QStringList{}
+        << "Puzzle 1, puzzle.txt: This puzzle has 7,962,624 solutions; a sheet needs a puzzle "
+           "with exactly one.\n";
+    QTest::addRow("a booklet of files, one unusable")
+        << QStringList{"--pdf", "out.pdf", "puzzle.txt", "puzzle.txt"} << QByteArray("TILES\n")
+        << "" << 2 << QStringList{} << tiles;
+    QTest::addRow("a booklet of two files with their dice")
+        << QStringList{"--pdf", "book.pdf", "--nets", "puzzle.txt", "puzzle.txt"} << builtIn << ""
+        << 0 << QStringList{} << "";
+    QTest::addRow("make a booklet") << QStringList{"--make",  "--level",    "easy",  "--seed",  "1",
+                                                   "--words", "puzzle.txt", "--pdf", "book.pdf"}
+                                    << words << "" << 0 << QStringList{} << "";
+    QTest::addRow("make a booklet of a level the words cannot give: no file")
+        << QStringList{"--make",  "--level",    "expert", "--seed",  "1",
+                       "--words", "puzzle.txt", "--pdf",  "out.pdf", "--nets"}
+        << words << "" << 1 << QStringList{}
+        << "No puzzle of level Expert found from these words.\n";
+    QTest::addRow("make a booklet given a puzzle file")
+        << QStringList{"--make", "--pdf", "out.pdf", "puzzle.txt"} << builtIn << "" << 1
+        << QStringList{} << "--make takes no puzzle file.\n" + tryHelp;
+    QTest::addRow("make and solve")
+        << QStringList{"--make", "--solve"} << QByteArray() << "" << 1 << QStringList{}
+        << "Give only one of --count, --solve, --explain, --make and --pdf.\n" + tryHelp;
+    QTest::addRow("two files without --pdf")
+        << QStringList{"--count", "puzzle.txt", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "Give at most one puzzle file.\n" + tryHelp;
+    QTest::addRow("nets without --pdf")
+        << QStringList{"--count", "--nets", "puzzle.txt"} << builtIn << "" << 1 << QStringList{}
+        << "--nets goes with --pdf.\n" + tryHelp;
     QTest::addRow("a job given a value")
         << QStringList{"--count=puzzle.txt"} << builtIn << "" << 1 << QStringList{}
         << "Unexpected value after '--count'.\n" + tryHelp;
@@ -624,6 +655,55 @@ class TestCommandLine : public QObject {
       QVERIFY2(all.contains(word.toLower()), qPrintable(word));
       if (commonOnly) QVERIFY2(common.contains(word.toLower()), qPrintable(word));
     }
+  }
+
+  // Booklets on the console, read back with pdfinfo: of puzzles made, and of puzzle files; the
+  // dice to make add a page a puzzle.
+  void aBookletOnTheConsole_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("puzzles");
+    const QStringList make = {
+        "--make",   "--level", "easy",        "--seed",  "1",
+        "--number", "3",       "--all-words", "--words", "/usr/share/dict/american-english",
+        "--pdf",    "book.pdf"};
+    QTest::addRow("three made") << make << 3;
+    QTest::addRow("three made, with their dice") << make + QStringList{"--nets"} << 3;
+    QTest::addRow("two files, with their dice")
+        << QStringList{"--pdf", "book.pdf", "--nets", "puzzle.txt", "puzzle.txt"} << 2;
+  }
+  void aBookletOnTheConsole() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, puzzles);
+    if (arguments.contains("--make") && !QFileInfo::exists("/usr/share/dict/american-english"))
+      QSKIP("american-english (package wamerican) is not installed");
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo is not installed");
+    QTemporaryDir folder;
+    QFile file(folder.filePath("puzzle.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray::fromStdString(solver::PuzzleText(solver::BuiltInPuzzle()))) > 0);
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("LC_ALL", "C");
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QUILLOR_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), "");
+    QCOMPARE(program.readAllStandardOutput(), "");
+    QCOMPARE(program.exitCode(), 0);
+    QProcess info;
+    info.start("pdfinfo", {folder.filePath("book.pdf")});
+    QVERIFY(info.waitForFinished());
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QCOMPARE(QRegularExpression("(?m)^Title: +(.*)$").match(said).captured(1),
+             QStringLiteral("Letter Dice Puzzles"));
+    // The title page, a page for two puzzles, an answer page or more, and the dice.
+    const int pages = QRegularExpression("\\nPages: +(\\d+)\\n").match(said).captured(1).toInt();
+    const int nets = arguments.contains("--nets") ? puzzles : 0;
+    QVERIFY2(pages >= 1 + (puzzles + 1) / 2 + 1 + nets, qPrintable(said));
   }
 
   // --pdf on the built-in words, with no display: the sheet's pages written.

@@ -48,12 +48,12 @@
         <translation>Geben Sie die Rätseldatei an oder - für die Standardeingabe.</translation>
     </message>
     <message>
-        <source>Makes puzzles with exactly one solution from a word list and prints them as puzzle files, a blank line between two; exit status 1 when the words give none. Takes no FILE.</source>
-        <translation>Erstellt Rätsel mit genau einer Lösung aus einer Wortliste und gibt sie als Rätseldateien aus, zwischen zweien eine Leerzeile; Exit-Status 1, wenn die Wörter keines ergeben. Nimmt keine DATEI.</translation>
+        <source>Makes puzzles with exactly one solution from a word list and prints them as puzzle files, a blank line between two, or with --pdf writes them as a booklet; exit status 1 when the words give none. Takes no FILE.</source>
+        <translation>Erstellt Rätsel mit genau einer Lösung aus einer Wortliste und gibt sie als Rätseldateien aus, zwischen zweien eine Leerzeile, oder schreibt sie mit --pdf als Rätselheft; Exit-Status 1, wenn die Wörter keines ergeben. Nimmt keine DATEI.</translation>
     </message>
     <message>
-        <source>Writes the puzzle in FILE, its answer and the dice to cut out and fold to the PDF file OUT; exit status 1 when the puzzle has not exactly one solution.</source>
-        <translation>Schreibt das Rätsel in DATEI, seine Lösung und die Würfel zum Ausschneiden und Falten in die PDF-Datei AUS; Exit-Status 1, wenn das Rätsel nicht genau eine Lösung hat.</translation>
+        <source>Writes the puzzle in FILE, its answer and the dice to cut out and fold to the PDF file OUT; given several FILEs, or with --make, a booklet of the puzzles, two to a page, their answers at the back; exit status 1 when a puzzle has not exactly one solution.</source>
+        <translation>Schreibt das Rätsel in DATEI, seine Lösung und die Würfel zum Ausschneiden und Falten in die PDF-Datei AUS; mit mehreren DATEIen oder mit --make ein Rätselheft der Rätsel, zwei je Seite, ihre Lösungen hinten; Exit-Status 1, wenn ein Rätsel nicht genau eine Lösung hat.</translation>
     </message>
     <message>
         <source>OUT</source>
@@ -139,6 +139,14 @@
         <source>F</source>
         <translation>F</translation>
     </message>
+    <message>
+        <source>With --pdf, for a booklet: after the answers, a page of dice to cut out and fold for each puzzle.</source>
+        <translation>Mit --pdf für ein Rätselheft: nach den Lösungen eine Seite mit Würfeln zum Ausschneiden und Falten für jedes Rätsel.</translation>
+    </message>
+    <message>
+        <source>--nets goes with --pdf.</source>
+        <translation>--nets gehört zu --pdf.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJob</name>
@@ -177,6 +185,10 @@
     <message>
         <source>No list of common words is known for %1: give --all-words.</source>
         <translation>Für %1 ist keine Liste gebräuchlicher Wörter bekannt: Geben Sie --all-words an.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 <context>
@@ -238,6 +250,96 @@
     <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Booklet</name>
+    <message>
+        <source>Letter Dice Puzzles</source>
+        <translation>Buchstabenwürfel-Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Rätsel %1</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Lösungen, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>One puzzle</source>
+        <translation>Ein Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Levels: %1</source>
+        <translation>Stufen: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>For each puzzle, write 24 letters on the faces of its four dice, one letter on each face, so that every word can be thrown: each of its letters on a die of its own.</source>
+        <translation>Schreiben Sie für jedes Rätsel 24 Buchstaben auf die Seiten seiner vier Würfel, einen Buchstaben auf jede Seite, so dass sich jedes Wort werfen lässt: jeder seiner Buchstaben auf einem eigenen Würfel.</translation>
+    </message>
+    <message>
+        <source>Two puzzles stand on each page, with four blank dice to work on. The answers with their solutions step by step are at the back.</source>
+        <translation>Auf jeder Seite stehen zwei Rätsel, mit vier leeren Würfeln zum Ausfüllen. Die Lösungen mit dem Lösungsweg Schritt für Schritt stehen hinten.</translation>
+    </message>
+    <message>
+        <source>After the answers, each puzzle&apos;s dice to cut out and fold, one page a puzzle.</source>
+        <translation>Nach den Lösungen folgen die Würfel jedes Rätsels zum Ausschneiden und Falten, eine Seite je Rätsel.</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Answer to puzzle %1</source>
+        <translation>Lösung zu Rätsel %1</translation>
+    </message>
+    <message>
+        <source>A booklet needs at least one puzzle.</source>
+        <translation>Ein Rätselheft braucht mindestens ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, %2</source>
+        <translation>Rätsel %1, %2</translation>
+    </message>
+    <message>
+        <source>The booklet cannot be drawn on this device.</source>
+        <translation>Das Rätselheft kann auf diesem Gerät nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Dice of puzzle %1</source>
+        <translation>Würfel zu Rätsel %1</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::BookletMaker</name>
+    <message>
+        <source>%1, common words</source>
+        <translation>%1, gebräuchliche Wörter</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, Startwert %2</translation>
+    </message>
+    <message>
+        <source>%1, seeds %2 to %3</source>
+        <translation>%1, Startwerte %2 bis %3</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1523,30 @@ zu diesem hier herangewachsen ist.</translation>
     <message>
         <source>No list of common words is known for this language.</source>
         <translation>Für diese Sprache ist keine Liste gebräuchlicher Wörter bekannt.</translation>
+    </message>
+    <message>
+        <source>Make Booklet</source>
+        <translation>Rätselheft erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Dice to cut out and fold, a page for each puzzle</source>
+        <translation>&amp;Würfel zum Ausschneiden und Falten, eine Seite je Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzles, each from the next seed</source>
+        <translation>&amp;Rätsel, jedes vom nächsten Startwert</translation>
+    </message>
+    <message>
+        <source>Make Pu&amp;zzle Booklet...</source>
+        <translation>Rätselheft schre&amp;iben...</translation>
+    </message>
+    <message>
+        <source>booklet.pdf</source>
+        <translation>raetselheft.pdf</translation>
+    </message>
+    <message>
+        <source>Making a booklet of %1 puzzles of level %2...</source>
+        <translation>Ein Rätselheft mit %1 Rätseln der Stufe %2 wird erstellt...</translation>
     </message>
 </context>
 <context>

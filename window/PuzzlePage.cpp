@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -16,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QStyle>
@@ -27,6 +31,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "sheet/Booklet.h"
+#include "sheet/BookletMaker.h"
 #include "sheet/PuzzleSheet.h"
 #include "solver/Explanation.h"
 #include "solver/PuzzleMaker.h"
@@ -109,6 +115,66 @@ QString LettersListed(solver::TLetterMask letters) {
 
 // The source name a made puzzle's comment line gives for the memo's words.
 constexpr std::string_view MemoSourceName = "words in the box";
+
+// The most puzzles a booklet made on the page may have.
+constexpr int MostBookletPuzzles = 500;
+
+// What a booklet is to hold, as its box asks: how many puzzles, and their dice to cut out.
+struct TBookletChoice {
+  int Puzzles = 0;
+  bool Nets = false;
+};
+
+// Asks how many puzzles the booklet holds and whether with their dice to cut out, `choice` the
+// answer offered; none when the user cancels.
+std::optional<TBookletChoice> AskBooklet(QWidget* parent, const TBookletChoice& choice) {
+  QDialog box(parent);
+  box.setObjectName(QStringLiteral("BookletDialog"));
+  box.setWindowTitle(TPuzzlePage::tr("Make Booklet"));
+  auto* puzzles = Named(new QSpinBox(&box), "BookletPuzzlesBox");
+  puzzles->setRange(1, MostBookletPuzzles);
+  puzzles->setValue(choice.Puzzles);
+  auto* nets = Named(
+      new QCheckBox(TPuzzlePage::tr("&Dice to cut out and fold, a page for each puzzle"), &box),
+      "BookletNetsBox");
+  nets->setChecked(choice.Nets);
+  auto* buttons =
+      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+  auto* form = new QFormLayout(&box);
+  form->addRow(TPuzzlePage::tr("&Puzzles, each from the next seed"), puzzles);
+  form->addRow(nets);
+  form->addRow(buttons);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return TBookletChoice{puzzles->value(), nets->isChecked()};
+}
+
+// Why `made` (from `seed`) is no puzzle, for a warning; empty when it is one or was stopped.
+QString MadeProblem(const solver::TMadePuzzle& made, solver::TLevel level, std::uint32_t seed) {
+  switch (made.Problem) {
+    case solver::TMadePuzzle::TProblem::None:
+    case solver::TMadePuzzle::TProblem::Stopped:
+      return {};
+    case solver::TMadePuzzle::TProblem::TooFewWords:
+      return TPuzzlePage::tr(
+                 "Too few words to make a puzzle: %1 words of four different letters "
+                 "with a vowel, using %2 letters; a puzzle needs at least six words "
+                 "and 24 letters.")
+          .arg(made.SourceWords)
+          .arg(made.SourceLetters);
+    case solver::TMadePuzzle::TProblem::NoDice:
+      return TPuzzlePage::tr(
+          "No puzzle found: the words fit no dice that leave exactly one solution.");
+    case solver::TMadePuzzle::TProblem::LevelNotFound:
+      return TPuzzlePage::tr(
+                 "No puzzle of level %1 found from these words with seed %2; try "
+                 "another level or seed.")
+          .arg(QString::fromStdString(solver::LevelText(level)))
+          .arg(seed);
+  }
+  return {};
+}
 
 // The item data of "Word source" that holds the path of the list's common list, when installed.
 constexpr int CommonListRole = Qt::UserRole + 1;
@@ -239,6 +305,7 @@ void TPuzzlePage::CreateControls() {
   seedLabel->setBuddy(SeedEdit);
   MakePuzzleBtn = MakePageButton(makeGroup, "MakePuzzleBtn", tr("&Make Puzzle"));
   MakeUniqueBtn = MakePageButton(makeGroup, "MakeUniqueBtn", tr("Ma&ke Unique"));
+  MakeBookletBtn = MakePageButton(makeGroup, "MakeBookletBtn", tr("Make Pu&zzle Booklet..."));
   ExportPdfBtn = MakePageButton(this, "ExportPdfBtn", tr("&Export PDF..."));
   PrintBtn = MakePageButton(this, "PrintBtn", tr("&Print..."));
   UseDictionaryFolder(QString::fromUtf8(solver::DictionaryFolder));
@@ -257,7 +324,7 @@ void TPuzzlePage::CreateControls() {
   for (const QString& count : {CountText(0), CountText(1), CountText(7'962'624)})
     columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(count + QLatin1Char(' ')));
   for (QPushButton* button : {UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn,
-                              MakePuzzleBtn, MakeUniqueBtn, ExportPdfBtn, PrintBtn})
+                              MakePuzzleBtn, MakeUniqueBtn, MakeBookletBtn, ExportPdfBtn, PrintBtn})
     columnWidth = std::max(columnWidth, button->sizeHint().width());
   // The group is as wide as its widest control, the word source's longest name among them, and
   // the margins the style puts around them.
@@ -297,6 +364,7 @@ void TPuzzlePage::CreateControls() {
   make->addSpacing(gap / 2);
   make->addWidget(MakePuzzleBtn);
   make->addWidget(MakeUniqueBtn);
+  make->addWidget(MakeBookletBtn);
   buttons->addWidget(UsePuzzleBtn);
   buttons->addWidget(BuiltInBtn);
   buttons->addSpacing(gap);
@@ -333,6 +401,7 @@ void TPuzzlePage::WireHandlers() {
   // Return in the seed makes the puzzle, as the button does.
   connect(SeedEdit, &QLineEdit::returnPressed, MakePuzzleBtn, &QPushButton::click);
   wire(MakeUniqueBtn, &TPuzzlePage::MakeUniqueBtnClick);
+  wire(MakeBookletBtn, &TPuzzlePage::MakeBookletBtnClick);
   wire(ExportPdfBtn, &TPuzzlePage::ExportPdfBtnClick);
   wire(PrintBtn, &TPuzzlePage::PrintBtnClick);
   // One check for all the changes that one event makes (a paste, an undo, a held-down key's
@@ -656,20 +725,25 @@ std::optional<std::vector<std::string>> TPuzzlePage::SourceWords() const {
   return solver::CommonWords(*words, *common);
 }
 
+std::optional<std::uint32_t> TPuzzlePage::ChosenSeed() const {
+  if (SeedEdit->text().isEmpty()) return QRandomGenerator::global()->generate();
+  bool ok = false;
+  const std::uint32_t seed = SeedEdit->text().toUInt(&ok);
+  if (ok) return seed;
+  platform::ShowWarning(
+      tr("The seed is a whole number from 0 to %1.").arg(UINT32_MAX).toStdString());
+  return std::nullopt;
+}
+
+std::string TPuzzlePage::SourceName() const {
+  const QString path = WordSourceBox->currentData().toString();
+  return path.isEmpty() ? std::string(MemoSourceName) : QFileInfo(path).fileName().toStdString();
+}
+
 void TPuzzlePage::MakePuzzleBtnClick() {
   if (!MayReplaceMemo()) return;
-  std::uint32_t seed = 0;
-  if (SeedEdit->text().isEmpty()) {
-    seed = QRandomGenerator::global()->generate();
-  } else {
-    bool ok = false;
-    seed = SeedEdit->text().toUInt(&ok);
-    if (!ok) {
-      platform::ShowWarning(
-          tr("The seed is a whole number from 0 to %1.").arg(UINT32_MAX).toStdString());
-      return;
-    }
-  }
+  const std::optional<std::uint32_t> seed = ChosenSeed();
+  if (!seed) return;
   const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
   const solver::TMakeRequest request{level, FreeLettersBox->currentIndex()};
   const bool commonOnly = CommonWordsBox->isChecked();
@@ -678,44 +752,81 @@ void TPuzzlePage::MakePuzzleBtnClick() {
   // Most makes take milliseconds; an odd word list can take seconds, and may be stopped.
   const std::optional<solver::TMadePuzzle> stoppable = widgets::RunBusyResult(
       this, tr("Making a puzzle of level %1...").arg(LevelBox->currentText()),
-      [&](std::stop_token stop) { return solver::MakePuzzle(*words, request, seed, stop); });
+      [&](std::stop_token stop) { return solver::MakePuzzle(*words, request, *seed, stop); });
   if (!stoppable) return;  // stopped: the memo stays as it was
   const solver::TMadePuzzle& made = *stoppable;
-  QString problem;
-  switch (made.Problem) {
-    case solver::TMadePuzzle::TProblem::None:
-      break;
-    case solver::TMadePuzzle::TProblem::TooFewWords:
-      problem = tr("Too few words to make a puzzle: %1 words of four different letters with a "
-                   "vowel, using %2 letters; a puzzle needs at least six words and 24 letters.")
-                    .arg(made.SourceWords)
-                    .arg(made.SourceLetters);
-      break;
-    case solver::TMadePuzzle::TProblem::NoDice:
-      problem = tr("No puzzle found: the words fit no dice that leave exactly one solution.");
-      break;
-    case solver::TMadePuzzle::TProblem::LevelNotFound:
-      problem = tr("No puzzle of level %1 found from these words with seed %2; try another "
-                   "level or seed.")
-                    .arg(QString::fromStdString(solver::LevelText(level)))
-                    .arg(seed);
-      break;
-    case solver::TMadePuzzle::TProblem::Stopped:
-      return;
+  if (made.Problem == solver::TMadePuzzle::TProblem::Stopped) return;
+  if (const QString problem = MadeProblem(made, level, *seed); !problem.isEmpty()) {
+    platform::ShowWarning(problem.toStdString());
+    return;
   }
+  // The file's form: the line "without:" when some letter is free.
+  ReplaceMemoText(
+      QString::fromStdString(solver::MadeComment(made.Level, made.Seed, SourceName(), commonOnly) +
+                             '\n' + solver::PuzzleText(made.Puzzle)));
+  RefreshCheck();
+  SeedEdit->setText(QString::number(made.Seed));
+}
+
+void TPuzzlePage::MakeBookletBtnClick() {
+  const std::optional<std::uint32_t> seed = ChosenSeed();
+  if (!seed) return;
+  const std::optional<TBookletChoice> choice = AskBooklet(this, {bookletPuzzles_, bookletNets_});
+  if (!choice) return;
+  bookletPuzzles_ = choice->Puzzles;
+  bookletNets_ = choice->Nets;
+  const auto level = static_cast<solver::TLevel>(LevelBox->currentIndex());
+  const solver::TMakeRequest request{level, FreeLettersBox->currentIndex()};
+  const bool commonOnly = CommonWordsBox->isChecked();
+  const std::optional<std::vector<std::string>> words = SourceWords();
+  if (!words) return;
+  const QString path = platform::AskFileName({platform::TFileDialog::Save,
+                                              tr("Make Booklet"),
+                                              QDir(folder_).filePath(tr("booklet.pdf")),
+                                              tr("PDF files (*.pdf)"),
+                                              QStringLiteral("pdf"),
+                                              {}});
+  if (path.isEmpty()) return;
+  const std::string source = SourceName();
+  struct TBookletWork {
+    sheet::TBookletMade Made;
+    sheet::TBookletResult Pdf;
+  };
+  // The making and the drawing may each take seconds for many puzzles, and may be stopped; the
+  // file is written here, once the booklet is whole.
+  const std::optional<TBookletWork> done = widgets::RunBusyResult(
+      this,
+      tr("Making a booklet of %1 puzzles of level %2...")
+          .arg(choice->Puzzles)
+          .arg(LevelBox->currentText()),
+      [&](std::stop_token stop) {
+        TBookletWork work;
+        work.Made = sheet::MakeBookletPuzzles(*words, request, *seed, choice->Puzzles, source,
+                                              commonOnly, stop);
+        if (work.Made.Failed.Problem != solver::TMadePuzzle::TProblem::None) return work;
+        sheet::TBookletOptions options;
+        options.Source = work.Made.Source;
+        options.Nets = choice->Nets;
+        work.Pdf = sheet::BookletPdf(work.Made.Puzzles, options, stop);
+        return work;
+      });
+  if (!done) return;  // stopped: no file
+  const solver::TMadePuzzle& failed = done->Made.Failed;
+  if (failed.Problem != solver::TMadePuzzle::TProblem::None) {
+    const QString problem =
+        MadeProblem(failed, level, *seed + static_cast<std::uint32_t>(done->Made.Puzzles.size()));
+    if (!problem.isEmpty()) platform::ShowWarning(problem.toStdString());
+    return;
+  }
+  QString problem = done->Pdf.Problem;
+  if (done->Pdf.Outcome == sheet::TBookletResult::TOutcome::Stopped) return;
+  if (done->Pdf.Outcome == sheet::TBookletResult::TOutcome::Done)
+    problem = platform::WriteWholeFile(path, done->Pdf.Pdf);
   if (!problem.isEmpty()) {
     platform::ShowWarning(problem.toStdString());
     return;
   }
-  const QString path = WordSourceBox->currentData().toString();
-  const std::string source =
-      path.isEmpty() ? std::string(MemoSourceName) : QFileInfo(path).fileName().toStdString();
-  // The file's form: the line "without:" when some letter is free.
-  ReplaceMemoText(
-      QString::fromStdString(solver::MadeComment(made.Level, made.Seed, source, commonOnly) + '\n' +
-                             solver::PuzzleText(made.Puzzle)));
-  RefreshCheck();
-  SeedEdit->setText(QString::number(made.Seed));
+  RememberFolder(QFileInfo(path).absolutePath());
 }
 
 void TPuzzlePage::MakeUniqueBtnClick() {

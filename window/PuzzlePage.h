@@ -44,8 +44,12 @@ class TPuzzlePage final : public QWidget {
   void CountBtnClick();       // the memo's solutions counted again, the dice of one drawn
   void MakePuzzleBtnClick();  // a puzzle made from the word source at the level, into the memo
   void MakeUniqueBtnClick();  // words of the source added to the memo's puzzle until it is unique
-  void ExportPdfBtnClick();   // the memo's puzzle's sheet into a PDF file chosen in a dialog
-  void PrintBtnClick();       // the sheet printed, through the desktop's print preview
+  // Puzzles made from the source at the level, from the seed on, as a booklet in a PDF file: how
+  // many and whether with their dice to cut out asked in a box, then the file; made and drawn
+  // off the window's thread with Stop, the file written only once the booklet is whole.
+  void MakeBookletBtnClick();
+  void ExportPdfBtnClick();  // the memo's puzzle's sheet into a PDF file chosen in a dialog
+  void PrintBtnClick();      // the sheet printed, through the desktop's print preview
 
   // Fills "Word source" with the word lists of `folder` (the system's dictionary folder unless
   // a test gives its own), each under its name in the user's language, and "Words in the box";
@@ -90,6 +94,7 @@ class TPuzzlePage final : public QWidget {
   QLineEdit* SeedEdit = nullptr;        // empty for a new random seed; the seed used after making
   QPushButton* MakePuzzleBtn = nullptr;
   QPushButton* MakeUniqueBtn = nullptr;
+  QPushButton* MakeBookletBtn = nullptr;
   QPushButton* ExportPdfBtn = nullptr;
   QPushButton* PrintBtn = nullptr;
   TDiceView* DiceView = nullptr;
@@ -139,6 +144,11 @@ class TPuzzlePage final : public QWidget {
   std::optional<std::vector<std::string>> SourceWords() const;
   // "Common words only" in line with the chosen source.
   void ShowCommonWords();
+  // The seed in "Seed", or a new random one when it is empty; none, after a warning, when it is
+  // out of range.
+  std::optional<std::uint32_t> ChosenSeed() const;
+  // The name the chosen source has in a made puzzle's comment line.
+  std::string SourceName() const;
 
   solver::TPuzzleCheck check_;
   bool checkDue_ = true;  // the memo changed since check_ was made
@@ -152,6 +162,8 @@ class TPuzzlePage final : public QWidget {
   QString diskPath_;      // that file's absolute path, and the hash of its bytes then
   QByteArray diskHash_;
   bool commonWanted_ = true;  // "Common words only" as the user left it, where it can be chosen
+  int bookletPuzzles_ = 10;   // the booklet's box as the user left it
+  bool bookletNets_ = false;
 };
 
 }  // namespace window
