@@ -17,6 +17,7 @@
 #include "sheet/BookletMaker.h"
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
+#include "tests/PdfPages.h"
 #include "text/ExplanationText.h"
 #include "text/PuzzleFile.h"
 
@@ -24,75 +25,11 @@ using namespace sheet;
 
 namespace {
 
-constexpr double PointsPerMillimetre = 72 / 25.4;
-constexpr double MarginPoints = PageMarginMillimetres * PointsPerMillimetre;
-// pdftotext's boxes are font boxes: they may stand this far past what Qt laid out.
-constexpr double BoxSlackPoints = 1;
+using namespace pdf;
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning().noquote() << program << "failed:" << process.errorString()
-                         << process.readAllStandardError();
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString InfoField(const QString& info, const QString& field) {
-  const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                QRegularExpression::MultilineOption);
-  return line.match(info).captured(1).trimmed();
-}
-
-struct TWord {
-  QString Text;
-  QRectF Box;  // in points from the page's top-left corner
-};
-struct TPage {
-  QSizeF Size;
-  QList<TWord> Words;  // by lines from the top, each line from the left
-  QStringList Texts() const {
-    QStringList texts;
-    for (const TWord& word : Words) texts << word.Text;
-    return texts;
-  }
-};
-
-// `words` in reading order: by lines, a line being the words whose middles stand at one
-// height, from the top, each from the left. pdftotext's own order may take a word out of its
-// line.
-void ReadingOrder(QList<TWord>& words) {
-  std::sort(words.begin(), words.end(),
-            [](const TWord& a, const TWord& b) { return a.Box.center().y() < b.Box.center().y(); });
-  for (qsizetype start = 0; start < words.size();) {
-    qsizetype end = start + 1;
-    while (end < words.size() && words[end].Box.center().y() - words[start].Box.center().y() <
-                                     words[start].Box.height() / 3)
-      ++end;
-    std::sort(words.begin() + start, words.begin() + end,
-              [](const TWord& a, const TWord& b) { return a.Box.left() < b.Box.left(); });
-    start = end;
-  }
-}
-
-QList<TPage> ReadPages(const QString& pdf) {
-  QXmlStreamReader xml(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}));
-  QList<TPage> pages;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const QXmlStreamAttributes a = xml.attributes();
-    auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
-    if (xml.name() == QLatin1String("page")) {
-      pages.append({QSizeF(number("width"), number("height")), {}});
-    } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-      const QRectF box(QPointF(number("xMin"), number("yMin")),
-                       QPointF(number("xMax"), number("yMax")));
-      pages.last().Words.append({xml.readElementText(), box});
-    }
-  }
+// Every page of `pdf`, its words in reading order.
+QList<TPage> ReadPagesInOrder(const QString& pdf) {
+  QList<TPage> pages = ReadPages(pdf);
   for (TPage& page : pages) ReadingOrder(page.Words);
   return pages;
 }
@@ -150,7 +87,7 @@ struct TBooklet {
     options.Nets = nets;
     options.Source = QStringLiteral("the examples");
     Result = WriteBookletPdf(Pdf, puzzles, options, std::move(stop));
-    if (Result.Outcome == TBookletResult::TOutcome::Done) Pages = ReadPages(Pdf);
+    if (Result.Outcome == TBookletResult::TOutcome::Done) Pages = ReadPagesInOrder(Pdf);
   }
   // The page (from 0) whose words `words` open a line at the left margin, from page `from` on;
   // Pages.size() for none.

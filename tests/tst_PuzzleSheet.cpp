@@ -17,6 +17,7 @@
 #include "sheet/DiceNet.h"
 #include "sheet/PuzzleSheet.h"
 #include "solver/SolutionCount.h"
+#include "tests/PdfPages.h"
 #include "text/ExplanationText.h"
 
 using namespace sheet;
@@ -25,60 +26,7 @@ namespace {
 
 using TDice = std::array<std::string, solver::DieCount>;
 
-constexpr double PointsPerMillimetre = 72 / 25.4;
-constexpr double MarginPoints = PageMarginMillimetres * PointsPerMillimetre;
-// pdftotext's boxes are font boxes: they may stand this far past what Qt laid out.
-constexpr double BoxSlackPoints = 1;
-
-// The output of `program` run on `arguments`; fails the test when it does not run cleanly.
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning().noquote() << program << "failed:" << process.errorString()
-                         << process.readAllStandardError();
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// "Pages:           3" -> "3".
-QString InfoField(const QString& info, const QString& field) {
-  const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                QRegularExpression::MultilineOption);
-  return line.match(info).captured(1).trimmed();
-}
-
-struct TWord {
-  QString Text;
-  QRectF Box;  // in points from the page's top-left corner
-};
-struct TPage {
-  QSizeF Size;
-  QList<TWord> Words;  // in pdftotext's reading order
-};
-
-// Every page of `pdf` with its words and their boxes.
-QList<TPage> ReadPages(const QString& pdf) {
-  QXmlStreamReader xml(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}));
-  QList<TPage> pages;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const QXmlStreamAttributes a = xml.attributes();
-    auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
-    if (xml.name() == QLatin1String("page")) {
-      pages.append({QSizeF(number("width"), number("height")), {}});
-    } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-      const QRectF box(QPointF(number("xMin"), number("yMin")),
-                       QPointF(number("xMax"), number("yMax")));
-      // A typeface may set "ff" as one ligature glyph, which pdftotext gives as U+FB00.
-      pages.last().Words.append(
-          {xml.readElementText().normalized(QString::NormalizationForm_KC), box});
-    }
-  }
-  return pages;
-}
+using namespace pdf;
 
 bool IsLetter(const TWord& word) {
   return word.Text.size() == 1 && word.Text.front() >= 'A' && word.Text.front() <= 'Z';
