@@ -133,7 +133,7 @@ def main():
     Atspi.Action.do_action(page, 0)
     pump(0.5)
     words = find(window, "text", "Puzzle words")
-    if not words.get_description().startswith("Four-letter words, each of four different letters"):
+    if not words.get_description().startswith("Words of up to four different letters A to Z"):
         fail(f"the puzzle words are described as {words.get_description()!r}")
     labels = [relation.get_target(t).get_name()
               for relation in words.get_relation_set()

@@ -414,7 +414,7 @@ void TestAccessibility::thePuzzleWordsAreDescribedAndLabelled() {
   QCOMPARE(memo->text(QAccessible::Name), QString("Puzzle words"));
   QCOMPARE(memo->text(QAccessible::Description),
            page.findChild<QLabel*>("PuzzleFormatLabel")->text());
-  QVERIFY(memo->text(QAccessible::Description).startsWith("Four-letter words, each of four"));
+  QVERIFY(memo->text(QAccessible::Description).startsWith("Words of up to four different letters"));
   QList<QObject*> labels;
   for (const auto& [label, relation] : memo->relations(QAccessible::Label))
     labels << label->object();

@@ -1273,8 +1273,8 @@ zu diesem hier herangewachsen ist.</translation>
         <translation>Rätsel&amp;wörter</translation>
     </message>
     <message>
-        <source>Four-letter words, each of four different letters A to Z, together using 24 letters. Separate them by blanks, commas, semicolons or line breaks; # starts a comment.</source>
-        <translation>Wörter aus je vier verschiedenen Buchstaben A bis Z, zusammen mit 24 Buchstaben. Trennen Sie sie durch Leerzeichen, Kommas, Semikolons oder Zeilenumbrüche; # beginnt einen Kommentar.</translation>
+        <source>Words of up to four different letters A to Z, together using 24 letters, or with a line &quot;without: Q X&quot; naming the two on no die. Separate them by blanks, commas, semicolons or line breaks; # starts a comment.</source>
+        <translation>Wörter aus bis zu vier verschiedenen Buchstaben A bis Z, zusammen mit 24 Buchstaben, oder mit einer Zeile „without: Q X“, die die zwei Buchstaben auf keinem Würfel nennt. Trennen Sie sie durch Leerzeichen, Kommas, Semikolons oder Zeilenumbrüche; # beginnt einen Kommentar.</translation>
     </message>
     <message>
         <source>Puzzle words</source>

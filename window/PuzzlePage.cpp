@@ -241,9 +241,10 @@ void TPuzzlePage::CreateControls() {
   auto* wordsHeading = MakeLabel(this, "PuzzleWordsLabel", tr("Puzzle &words"));
   wordsHeading->setTextFormat(Qt::AutoText);  // the mnemonic underlines its letter
   auto* format = MakeLabel(this, "PuzzleFormatLabel",
-                           tr("Four-letter words, each of four different letters A to Z, "
-                              "together using 24 letters. Separate them by blanks, commas, "
-                              "semicolons or line breaks; # starts a comment."));
+                           tr("Words of up to four different letters A to Z, together using 24 "
+                              "letters, or with a line \"without: Q X\" naming the two on no die. "
+                              "Separate them by blanks, commas, semicolons or line breaks; # "
+                              "starts a comment."));
   PuzzleMemo = Named(new TPuzzleMemo(this), "PuzzleMemo");
   PuzzleMemo->setAccessibleName(tr("Puzzle words"));
   // A screen reader reads the rules shown above the memo as its description, and finds the
@@ -335,10 +336,17 @@ void TPuzzlePage::CreateControls() {
   for (QWidget* control : std::initializer_list<QWidget*>{WordSourceBox, CommonWordsBox})
     columnWidth = std::max(
         columnWidth, std::max(control->minimumWidth(), control->sizeHint().width()) + groupMargins);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn,
-                                       CountBtn, CountLabel, ExportPdfBtn, PrintBtn, makeGroup})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           UsePuzzleBtn, BuiltInBtn, OpenPuzzleBtn, SavePuzzleBtn, CountBtn, CountLabel, makeGroup})
     control->setFixedWidth(columnWidth);
+  // Export PDF and Print side by side where both captions fit half the column: the column then
+  // fits the page's height at the window's design size.
+  const int besideSpacing = gap / 2;
+  const int halfWidth = (columnWidth - besideSpacing) / 2;
+  const bool sideBySide =
+      std::max(ExportPdfBtn->sizeHint().width(), PrintBtn->sizeHint().width()) <= halfWidth;
+  for (QPushButton* button : {ExportPdfBtn, PrintBtn})
+    button->setFixedWidth(sideBySide ? halfWidth : columnWidth);
   // The count fits one line of the column, and keeps its height as it follows the typing: the
   // controls below it stay put, and a change of the count lays out nothing.
   int countHeight = 0;
@@ -350,33 +358,41 @@ void TPuzzlePage::CreateControls() {
   CountLabel->setFixedHeight(countHeight);
   auto* make = new QVBoxLayout(makeGroup);
   make->setSpacing(gap / 4);
-  for (QWidget* control : std::initializer_list<QWidget*>{levelLabel, LevelBox, sourceLabel,
-                                                          WordSourceBox, CommonWordsBox})
+  // The level, the letters by elimination and the seed each on one row, label and control, so
+  // the group takes as little height as it can: the column is as high as the page can be at the
+  // window's design size.
+  const auto row = [make](QWidget* label, QWidget* control, int controlStretch) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(label, 1);
+    line->addWidget(control, controlStretch);
+    make->addLayout(line);
+  };
+  row(levelLabel, LevelBox, 2);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{sourceLabel, WordSourceBox, CommonWordsBox})
     make->addWidget(control);
-  // The letters by elimination on one row, label and box, so the group grows by as little as
-  // it can: the column is as high as the page can be at the window's design size.
-  auto* freeRow = new QHBoxLayout;
-  freeRow->addWidget(freeLabel, 1);
-  freeRow->addWidget(FreeLettersBox, 0);
-  make->addLayout(freeRow);
-  make->addWidget(seedLabel);
-  make->addWidget(SeedEdit);
+  row(freeLabel, FreeLettersBox, 0);
+  row(seedLabel, SeedEdit, 2);
   make->addSpacing(gap / 2);
   make->addWidget(MakePuzzleBtn);
   make->addWidget(MakeUniqueBtn);
   make->addWidget(MakeBookletBtn);
   buttons->addWidget(UsePuzzleBtn);
   buttons->addWidget(BuiltInBtn);
-  buttons->addSpacing(gap);
+  buttons->addSpacing(gap / 2);
   buttons->addWidget(OpenPuzzleBtn);
   buttons->addWidget(SavePuzzleBtn);
-  buttons->addSpacing(gap);
+  buttons->addSpacing(gap / 2);
   buttons->addWidget(CountBtn);
   buttons->addWidget(CountLabel);
   buttons->addWidget(makeGroup);
   buttons->addSpacing(gap / 2);
-  buttons->addWidget(ExportPdfBtn);
-  buttons->addWidget(PrintBtn);
+  auto* output = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                            : static_cast<QBoxLayout*>(new QVBoxLayout);
+  if (sideBySide) output->setSpacing(besideSpacing);
+  output->addWidget(ExportPdfBtn);
+  output->addWidget(PrintBtn);
+  buttons->addLayout(output);
   buttons->addStretch(1);
 
   auto* columns = new QHBoxLayout(this);
