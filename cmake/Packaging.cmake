@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME ${QUILLOR_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "The Quillor developers")
 set(CPACK_PACKAGE_CONTACT "The Quillor developers <maintainers@quillor.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "letter-dice puzzle solver")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve, play, make and print letter-dice puzzles")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quillor.example/")
 set(CPACK_STRIP_FILES ON)
 
@@ -23,23 +23,33 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-liberation2 | fonts-liberation, qt6-wayland, qt6-translations-l10n, wamerican | wordlist, wamerican-small, wbritish-small")
 # The extended description: an empty line starts a paragraph (CPack writes it as " .").
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and each of
-sixteen four-letter words can be thrown with them. Quillor works out which
-letters stand on which die in four timed steps on one page: pick a starting
-word, list the candidate sets of letters for each die, drop the sets that hold
-two letters of one word, and find one set per die that together hold all 24
-letters. An introduction page explains the puzzle and the method.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Four dice carry 24 letters, six on each die and no letter twice, and every
+word of a list can be thrown with them, each of its letters on a die of its
+own. Which letters stand on which die? Quillor solves such puzzles, explains
+them as a puzzle setter would, lets you solve them yourself, makes new ones
+and prints them:
 
-The page Your Puzzle takes any puzzle of the same kind: a list of words that
-four dice of six faces must each throw. Type or paste the words, or open a
-file, and they are checked as you type. Quillor counts every set of dice that
-throws all the words and draws the dice of one solution, each as the net of a
-cube; the words can be used on the solver page, which works through the same
-four steps on them, and saved to a file.
+  - Solve: the solver page works a puzzle out in four timed steps (a starting
+    word, the sets of letters each die may take, those sets cleaned, one set
+    per die). On the page Your Puzzle you type, paste or open your own words,
+    checked as you type, and see the number of solutions and the dice of one
+    drawn as nets, with a table of which die shows each letter of each word.
+  - Step by Step: the solution written as a puzzle setter writes it, each step
+    naming the words it rests on, and the puzzle's level: Easy, Medium, Hard
+    or Expert.
+  - Play: solve the puzzle yourself, placing letters on the dice, with pencil
+    marks, a check, hints, undo and a clock; games are kept between runs.
+  - Make a puzzle: puzzles with exactly one solution and every word needed,
+    at the level chosen, from the installed word lists (common words only if
+    you like, rude words and abbreviations left out), in the published style
+    with one or two letters placed by elimination if you like.
+  - Print and PDF: a sheet with the puzzle, its answer and written solution,
+    and the dice as nets to cut out and fold; booklets of many puzzles in one
+    PDF (Make Booklet..., or Quillor2 --make --number K --pdf OUT).
 
-Given a puzzle file on its command line (Quillor2 FILE), the program opens it,
-puts it in use and shows the page Your Puzzle in front; --help and --version
-print what they say.")
+Puzzle files (.quillor) open in Quillor from the desktop. On the console,
+Quillor2 counts, solves, explains, makes and prints puzzles without a display.
+The program speaks English and German.")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)
