@@ -107,7 +107,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   QCommandLineParser parser;
   parser.setApplicationDescription(
       CommandLineTexts::tr("Finds the letters on the faces of four dice that throw a list of "
-                           "four-letter words, in four timed steps."));
+                           "words, in four timed steps; explains, prints and makes such puzzles."));
   const QCommandLineOption help = parser.addHelpOption();
   // Qt takes -? for help on Windows only; here it is help too, not listed beside -h.
   QCommandLineOption question(QStringLiteral("?"));
@@ -179,9 +179,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, st
   parser.addOption(nets);
   parser.addPositionalArgument(
       CommandLineTexts::tr("FILE"),
-      CommandLineTexts::tr("A puzzle to open: a UTF-8 text file of four-letter words. With "
-                           "--count, --solve, --explain or --pdf, - reads it from standard "
-                           "input."),
+      CommandLineTexts::tr(
+          "A puzzle to open: a UTF-8 text file of words of up to four letters. With "
+          "--count, --solve, --explain or --pdf, - reads it from standard "
+          "input."),
       CommandLineTexts::tr("[FILE]"));
 
   const bool parsed = parser.parse(arguments);

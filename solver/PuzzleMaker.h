@@ -68,7 +68,8 @@ struct TMadePuzzle {
     Stopped,        // the stop token was stopped before a puzzle was found
   };
   TProblem Problem = TProblem::None;
-  // None: the puzzle, with exactly one solution, no word to spare and level Level; its words
+  // None: the puzzle, with exactly one solution, every word needed for it or for the level, and
+  // level Level; its words
   // in the order they were taken, its Letters the dice's 24 (the free ones among them).
   TPuzzle Puzzle{};
   TLevel Level = TLevel::Easy;

@@ -4,16 +4,16 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Finds the letters on the faces of four dice that throw a list of four-letter words, in four timed steps.</source>
-        <translation>Findet die Buchstaben auf den Seiten von vier Würfeln, mit denen sich eine Liste von Wörtern aus vier Buchstaben werfen lässt, in vier gemessenen Schritten.</translation>
+        <source>Finds the letters on the faces of four dice that throw a list of words, in four timed steps; explains, prints and makes such puzzles.</source>
+        <translation>Findet die Buchstaben auf den Seiten von vier Würfeln, mit denen sich eine Liste von Wörtern werfen lässt, in vier gemessenen Schritten; erklärt, druckt und erstellt solche Rätsel.</translation>
     </message>
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A puzzle to open: a UTF-8 text file of four-letter words. With --count, --solve, --explain or --pdf, - reads it from standard input.</source>
-        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus vier Buchstaben. Mit --count, --solve, --explain oder --pdf liest - das Rätsel von der Standardeingabe.</translation>
+        <source>A puzzle to open: a UTF-8 text file of words of up to four letters. With --count, --solve, --explain or --pdf, - reads it from standard input.</source>
+        <translation>Ein zu öffnendes Rätsel: eine UTF-8-Textdatei mit Wörtern aus bis zu vier Buchstaben. Mit --count, --solve, --explain oder --pdf liest - das Rätsel von der Standardeingabe.</translation>
     </message>
     <message>
         <source>[FILE]</source>
