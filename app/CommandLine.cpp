@@ -51,8 +51,7 @@ QString ReadMakeOptions(const QCommandLineParser& parser, const TMakeFlags& flag
   const QCommandLineOption& words = flags.Words;
   const QCommandLineOption& number = flags.Number;
   if (parser.isSet(level)) {
-    static const std::array<solver::TLevel, 4> levels = {
-        solver::TLevel::Easy, solver::TLevel::Medium, solver::TLevel::Hard, solver::TLevel::Expert};
+    const auto& levels = solver::Levels;
     const QString asked = parser.value(level);
     const auto found = std::find_if(levels.begin(), levels.end(), [&](solver::TLevel each) {
       const std::string_view name = solver::LevelName(each);

@@ -21,6 +21,7 @@
 #include "solver/SolutionCount.h"
 #include "solver/WordSource.h"
 #include "text/ExplanationText.h"
+#include "text/LevelText.h"
 #include "text/PuzzleFile.h"
 
 namespace app {
@@ -160,7 +161,7 @@ int MadeProblem(const solver::TMadePuzzle& made, const TMakeOptions& make, std::
       return ExitNoAnswer;
     case solver::TMadePuzzle::TProblem::LevelNotFound:
       PrintLine(err, ConsoleJobTexts::tr("No puzzle of level %1 found from these words.")
-                         .arg(QString::fromStdString(solver::LevelText(make.Level))));
+                         .arg(text::LevelText(make.Level)));
       return ExitNoAnswer;
     case solver::TMadePuzzle::TProblem::Stopped:  // no stop is asked for: a job runs to its end
       return ExitNoAnswer;

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "sheet/SheetPainter.h"
 #include "text/ExplanationText.h"
+#include "text/LevelText.h"
 
 namespace sheet {
 namespace {
@@ -52,8 +53,7 @@ QString LevelCounts(const std::vector<TBookletPuzzle>& puzzles) {
   QStringList items;
   for (const auto& [level, count] : counts)
     items << Tr(QT_TRANSLATE_NOOP("sheet::Booklet", "%1 %2"))
-                 .arg(QLocale().toString(static_cast<qulonglong>(count)),
-                      QString::fromStdString(solver::LevelText(level)));
+                 .arg(QLocale().toString(static_cast<qulonglong>(count)), text::LevelText(level));
   return Tr(QT_TRANSLATE_NOOP("sheet::Booklet", "Levels: %1"))
       .arg(items.join(QStringLiteral(", ")));
 }

@@ -4,7 +4,6 @@
 #include <bit>
 #include <limits>
 
-#include "platform/Translate.h"
 #include "solver/Reasoner.h"
 #include "solver/Relations.h"
 #include "solver/SolutionCount.h"
@@ -559,21 +558,6 @@ TOpen Renamed(const TOpen& solution, const std::string& start) {
 }
 
 }  // namespace
-
-std::string LevelText(TLevel level) {
-  constexpr const char* Context = "solver::Explanation";
-  switch (level) {
-    case TLevel::Easy:
-      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Easy"));
-    case TLevel::Medium:
-      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Medium"));
-    case TLevel::Hard:
-      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Hard"));
-    case TLevel::Expert:
-      return platform::Translate(Context, QT_TRANSLATE_NOOP("solver::Explanation", "Expert"));
-  }
-  return {};
-}
 
 TLevel LevelOf(TRule rule) {
   switch (rule) {

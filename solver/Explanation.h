@@ -79,13 +79,10 @@
 #include <vector>
 
 #include "solver/Letters.h"
+#include "solver/Levels.h"
 #include "solver/Puzzle.h"
 
 namespace solver {
-
-// The levels of the rules, in the order the explanation tries them: each step uses the lowest
-// level that makes progress; a puzzle's level is the highest level its explanation uses.
-enum class TLevel { Easy, Medium, Hard, Expert };
 
 enum class TRule {
   NamedDice,        // step 1: the starting word's letters on dice 1 to 4
@@ -101,9 +98,6 @@ enum class TRule {
 
 // NamedDice counts as Easy.
 TLevel LevelOf(TRule rule);
-
-// The level's name in the user's language ("Easy", "Medium", "Hard", "Expert"), UTF-8.
-std::string LevelText(TLevel level);
 
 // "X on die D" or "X not on die D"; Die is 1..4.
 struct TClaim {

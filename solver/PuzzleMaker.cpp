@@ -349,20 +349,6 @@ TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std:
   return MakePuzzle(words, TMakeRequest{level, 0}, seed, std::move(stop));
 }
 
-std::string_view LevelName(TLevel level) {
-  switch (level) {
-    case TLevel::Easy:
-      return "Easy";
-    case TLevel::Medium:
-      return "Medium";
-    case TLevel::Hard:
-      return "Hard";
-    case TLevel::Expert:
-      return "Expert";
-  }
-  return {};
-}
-
 std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
                         bool commonOnly) {
   return "# " + std::string(LevelName(level)) + ", seed " + std::to_string(seed) + ", from " +

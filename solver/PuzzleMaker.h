@@ -94,9 +94,6 @@ TMadePuzzle MakePuzzle(const std::vector<std::string>& words, TLevel level, std:
 std::string MadeComment(TLevel level, std::uint32_t seed, std::string_view source,
                         bool commonOnly = false);
 
-// "Easy", "Medium", "Hard" or "Expert", as a puzzle file's comment names it.
-std::string_view LevelName(TLevel level);
-
 struct TMadeUnique {
   enum class TOutcome {
     Unique,         // Added makes the puzzle's solution unique

@@ -5,6 +5,8 @@
 #include <bit>
 #include <iterator>
 
+#include "text/LevelText.h"
+
 namespace text {
 namespace {
 
@@ -342,7 +344,7 @@ QStringList ExplanationLines(const solver::TExplanation& explanation) {
 QString LevelLine(const solver::TExplanation& explanation) {
   if (!explanation.Level) return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Level: none"));
   return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "Level: %1"))
-      .arg(QString::fromStdString(solver::LevelText(*explanation.Level)));
+      .arg(text::LevelText(*explanation.Level));
 }
 
 }  // namespace text

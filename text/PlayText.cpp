@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "text/ExplanationText.h"
+#include "text/LevelText.h"
 
 namespace text {
 namespace {
@@ -142,7 +143,7 @@ QString SolutionsLine(std::uint64_t solutions) {
 
 QString BestTimeLine(solver::TLevel level, long long seconds) {
   return Tr(QT_TRANSLATE_NOOP("text::PlayText", "Best time at %1: %2"))
-      .arg(QString::fromStdString(solver::LevelText(level)), ClockText(seconds));
+      .arg(text::LevelText(level), ClockText(seconds));
 }
 
 }  // namespace text

@@ -1707,7 +1707,7 @@ zu diesem hier herangewachsen ist.</translation>
     </message>
 </context>
 <context>
-    <name>solver::Explanation</name>
+    <name>solver::Levels</name>
     <message>
         <source>Easy</source>
         <translation>Leicht</translation>

@@ -40,6 +40,7 @@
 #include "solver/WordSource.h"
 #include "text/CheckText.h"
 #include "text/ExplanationText.h"
+#include "text/LevelText.h"
 #include "widgets/Application.h"
 #include "widgets/BusyTask.h"
 #include "window/PageControls.h"
@@ -79,10 +80,7 @@ QSettings Settings() { return QSettings(QStringLiteral("Quillor"), QStringLitera
 // The levels as "Level" shows them, in the order of solver::TLevel.
 QStringList LevelTexts() {
   QStringList texts;
-  for (solver::TLevel level : {solver::TLevel::Easy, solver::TLevel::Medium, solver::TLevel::Hard,
-                               solver::TLevel::Expert}) {
-    texts << QString::fromStdString(solver::LevelText(level));
-  }
+  for (const solver::TLevel level : solver::Levels) texts << text::LevelText(level);
   return texts;
 }
 
@@ -170,7 +168,7 @@ QString MadeProblem(const solver::TMadePuzzle& made, solver::TLevel level, std::
       return TPuzzlePage::tr(
                  "No puzzle of level %1 found from these words with seed %2; try "
                  "another level or seed.")
-          .arg(QString::fromStdString(solver::LevelText(level)))
+          .arg(text::LevelText(level))
           .arg(seed);
   }
   return {};
