@@ -156,10 +156,14 @@ class TestExplanation : public QObject {
       level = std::max(level, LevelOf(step.Rule));
       QVERIFY(!step.Claims.empty());
       if (step.Rule == TRule::Trial) {
-        // The supposition's opposite, and the letter's last die when one is left.
-        QVERIFY(step.Claims.size() == 1 || (step.Claims.size() == 2 && step.Claims[1].On &&
-                                            step.Claims[1].Letter == step.Claims[0].Letter));
-        QCOMPARE(step.Supposition, (TClaim{step.Claims[0].Letter, step.Claims[0].Die, true}));
+        // The supposition's opposite, or the letter's last die, or both; of the supposed letter.
+        QVERIFY(step.Supposition && step.Supposition->On);
+        const TClaim opposite{step.Supposition->Letter, step.Supposition->Die, false};
+        QVERIFY(step.Claims.size() <= 2);
+        for (const TClaim& claim : step.Claims) {
+          QCOMPARE(claim.Letter, step.Supposition->Letter);
+          QVERIFY(claim == opposite || (claim.On && claim.Die != step.Supposition->Die));
+        }
         QVERIFY(step.Contradiction && step.Depth >= 1);
       }
       for (const TClaim& claim : step.Claims) {

@@ -172,13 +172,23 @@ class TestExplanationText : public QObject {
     TStep chained = Trial(WordWithoutDie);
     chained.Chain = {TStep{.Claims = {{'K', 2, true}}, .Rule = TRule::LastDie, .Word = "DANK"},
                      TStep{.Claims = {{'G', 2, true}}, .Rule = TRule::CountOnDie, .Dice = 0b0010},
-                     TStep{.Claims = {{'J', 4, false}, {'L', 4, false}}, .Rule = TRule::TiedDice},
-                     TStep{.Claims = {{'M', 1, false}}, .Rule = TRule::Trial}};
+                     TStep{.Claims = {{'J', 4, false}, {'L', 4, false}},
+                           .Rule = TRule::TiedDice,
+                           .Letters = LetterMask("AB"),
+                           .Dice = 0b1100},
+                     TStep{.Claims = {{'W', 3, false}, {'Z', 3, false}, {'W', 4, false},
+                                      {'Z', 4, false}, {'H', 4, false}},
+                           .Rule = TRule::TiedLetters,
+                           .Word = "WHIZ"},
+                     TStep{.Claims = {{'M', 1, false}},
+                           .Rule = TRule::Trial,
+                           .Supposition = TClaim{'M', 1, true}}};
     QTest::addRow("trial: a chain, each link with its word")
         << chained
         << "if A were on die 3, K would be on die 2 (DANK), G would fill die 2, J and L could not "
-           "go on die 4, M could not go on die 1 (a further trial) and no letter of CLAY could go "
-           "on die 3";
+           "go on die 4 (A and B would fill dice 3 and 4), W and Z could not go on dice 3 or 4 and "
+           "H could not go on die 4 (WHIZ), M could not go on die 1 (a further trial) and no "
+           "letter of CLAY could go on die 3";
     QTest::addRow("trial: a letter without a die")
         << Trial(WithoutDie) << "if A were on die 3, X would have no die left";
     QTest::addRow("trial: an overfull die")

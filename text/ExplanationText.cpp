@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <iterator>
 
@@ -16,11 +18,22 @@ using TKind = TContradiction::TKind;
 QString Tr(const char* source) {
   return QCoreApplication::translate("text::ExplanationText", source);
 }
+// A text whose verb follows the number `n` of letters or words it names (German inflects it).
+QString Tr(const char* source, int n) {
+  return QCoreApplication::translate("text::ExplanationText", source, nullptr, n);
+}
 
 // "A", "A and B", "A, B and C".
 QString ListText(const QStringList& items) {
   if (items.size() <= 1) return items.value(0);
   return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 and %2"))
+      .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
+}
+
+// "A", "A or B", "A, B or C".
+QString EitherText(const QStringList& items) {
+  if (items.size() <= 1) return items.value(0);
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 or %2"))
       .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
@@ -189,38 +202,85 @@ QString ClaimsText(const TStep& step) {
 
 namespace {
 
-// One link of a trial's chain, as what the supposition would lead to.
-QString LinkText(const TStep& link) {
-  QStringList on, off;
+// What a link that keeps letters off dice rests on: its word, the letters that fill two dice,
+// or the words that fill a die.
+QString ExclusionReason(const TStep& link) {
+  switch (link.Rule) {
+    case TRule::TiedLetters:
+      return Word(link.Word);
+    case TRule::TiedDice:
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill dice %2"),
+                std::popcount(link.Letters))
+          .arg(LettersText(link.Letters), DiceText(link.Dice));
+    case TRule::WordsFillDie: {
+      QStringList words;
+      for (const std::string& word : link.Words) words << Word(word);
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"),
+                static_cast<int>(words.size()))
+          .arg(ListText(words), QString::number(DieOf(link.Dice)));
+    }
+    default:
+      return {};
+  }
+}
+
+// The exclusions of a link, the letters with the same dice merged: "W and Z could not go on
+// dice 3 or 4", in the order of the letters' first claims.
+QString ExclusionsText(const TStep& link) {
+  std::vector<std::pair<unsigned, QStringList>> groups;  // dice, letters
+  std::array<unsigned, solver::LetterCount> dice{};
+  QString order;
   for (const solver::TClaim& claim : link.Claims) {
-    (claim.On ? on : off) << QString(QLatin1Char(claim.Letter));
+    const auto n = static_cast<std::size_t>(solver::LetterIndex(claim.Letter));
+    if (dice[n] == 0) order += QLatin1Char(claim.Letter);
+    dice[n] |= 1U << (claim.Die - 1);
+  }
+  for (QChar c : order) {
+    const unsigned of = dice[static_cast<std::size_t>(solver::LetterIndex(c.toLatin1()))];
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const auto& g) { return g.first == of; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {of, {}});
+    group->second << QString(c);
+  }
+  QStringList parts;
+  for (const auto& [of, letters] : groups) {
+    QStringList items;
+    for (unsigned b = of; b != 0; b &= b - 1) items << QString::number(std::countr_zero(b) + 1);
+    const int n = static_cast<int>(letters.size());
+    parts << (OneDie(of)
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"), n)
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on dice %2"),
+                       n))
+                 .arg(ListText(letters), EitherText(items));
+  }
+  //: A link of a trial's chain and, in brackets, what it rests on.
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (%2)"))
+      .arg(ListText(parts), ExclusionReason(link));
+}
+
+// One link of a trial's chain, as what the supposition would lead to; every link names the
+// word or the die it rests on.
+QString LinkText(const TStep& link) {
+  QStringList on;
+  for (const solver::TClaim& claim : link.Claims) {
+    if (claim.On) on << QString(QLatin1Char(claim.Letter));
   }
   const int die = link.Claims.empty() ? 0 : link.Claims.front().Die;
   switch (link.Rule) {
     case TRule::CountOnDie:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"),
+                static_cast<int>(on.size()))
           .arg(ListText(on), QString::number(DieOf(link.Dice)));
     case TRule::Trial:
       //: A trial inside a trial's chain: its supposition is refuted in turn.
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "%1 could not go on die %2 (a further trial)"))
-          .arg(off.value(0), QString::number(die));
+          .arg(QString(QLatin1Char(link.Supposition ? link.Supposition->Letter : 'A')),
+               QString::number(link.Supposition ? link.Supposition->Die : die));
     case TRule::TiedLetters:
     case TRule::TiedDice:
-    case TRule::WordsFillDie: {
-      // Grouped by die, in the order of the claims' dice.
-      QStringList parts;
-      for (int d = 1; d <= solver::DieCount; ++d) {
-        QStringList letters;
-        for (const solver::TClaim& claim : link.Claims) {
-          if (claim.Die == d) letters << QString(QLatin1Char(claim.Letter));
-        }
-        if (letters.isEmpty()) continue;
-        parts << Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"))
-                     .arg(ListText(letters), QString::number(d));
-      }
-      return ListText(parts);
-    }
+    case TRule::WordsFillDie:
+      return ExclusionsText(link);
     default:
       break;
   }
