@@ -34,7 +34,11 @@ constexpr int NoRecord = -1;
 constexpr int ClaimSlots = LetterCount * DieCount;
 constexpr int ChainBase = 1 << 24;
 // The candidates after the first refuted one whose chains are written to find the shortest.
-constexpr int ChainLooks = 8;
+constexpr int ChainLooks = 12;
+// About the words of a link that places a letter, and of one that keeps letters off dice
+// without the letters and the words it names.
+constexpr std::size_t PlacementLength = 5;
+constexpr std::size_t ExclusionLength = 6;
 
 // The step or link (ChainBase + link) of a record, and the record of its claim `claim`.
 int ItemOf(int record) {
@@ -109,8 +113,23 @@ void KeepNeeded(TStep& step, const std::vector<bool>& needed) {
   step.Claims = std::move(kept);
 }
 
-// A run stops as soon as it cannot beat the best so far: a level above Level, or as many steps
-// as Steps at that level.
+bool Completes(const TStep& step);
+
+// What a step costs a reader, about its words over four: a placement that completes its word
+// is the shortest, a trial's chain the longest.
+std::size_t Weight(const TStep& step) {
+  switch (step.Rule) {
+    case TRule::LastDie:
+      return Completes(step) ? 2 : 5;
+    case TRule::Trial:
+      return 10;
+    default:
+      return 4;
+  }
+}
+
+// A run stops as soon as it cannot beat the best so far: a level above Level, or at that level
+// steps that weigh as much as Steps (Weight).
 struct TBound {
   TLevel Level = TLevel::Expert;
   std::size_t Steps = 0;
@@ -183,10 +202,11 @@ class TExplainer {
     explanation.Solutions = solutions_;
     TLevel level = TLevel::Easy;
     const TLevel ceiling = bound ? bound->Level : TLevel::Expert;
+    std::size_t weight = 0;
     for (std::optional<TStep> step = std::move(first); step;) {
       level = std::max(level, LevelOf(step->Rule));
-      if (bound && (level > bound->Level ||
-                    (level == bound->Level && explanation.Steps.size() + 1 >= bound->Steps))) {
+      weight += Weight(*step);
+      if (bound && (level > bound->Level || (level == bound->Level && weight >= bound->Steps))) {
         return std::nullopt;
       }
       if (chains_) {
@@ -476,8 +496,11 @@ class TExplainer {
     auto at = std::find_if(candidates.begin(), candidates.end(), [&](const TCandidate& c) {
       return c.Letter == found.first.Letter && c.Die == found.first.Die;
     });
+    // Only letters with as many dice open as the first: with fewer, a refutation places it.
+    const int dice = Bits(DiceOf(board.Open, found.first.Letter));
     int looks = ChainLooks;
     for (++at; at != candidates.end() && looks-- > 0; ++at) {
+      if (Bits(DiceOf(board.Open, at->Letter)) != dice) break;
       const auto refutation = reasoner_.Refute(TReasoner::Supposing(board.Open, *at), 0);
       if (!refutation) continue;
       auto chain = ChainOf(board, *at, 1);
@@ -622,10 +645,26 @@ class TExplainer {
     std::vector<TStep> Links{};
     TSupport Support{};
     TContradiction Contradiction{};
-    // What the chain costs a reader: a link, and each letter it names.
+    // What the chain costs a reader, about in words: a placement, or an exclusion with each
+    // letter it names and what its reason names.
     std::size_t Length() const {
       std::size_t length = 0;
-      for (const TStep& link : Links) length += 1 + link.Claims.size();
+      for (const TStep& link : Links) {
+        switch (link.Rule) {
+          case TRule::LastDie:
+          case TRule::OnlyPlaceInWord:
+            length += PlacementLength;
+            break;
+          case TRule::TiedDice:
+            length += ExclusionLength + link.Claims.size() + Bits(link.Letters);
+            break;
+          case TRule::WordsFillDie:
+            length += ExclusionLength + link.Claims.size() + link.Words.size();
+            break;
+          default:
+            length += ExclusionLength + link.Claims.size();
+        }
+      }
       return length;
     }
   };
@@ -776,7 +815,9 @@ TExplanation Explain(const TPuzzle& puzzle) {
     const auto explanation =
         TExplainer(reasoner, solutions, Renamed(*solution, starts[s]), false).Run(starts[s], best);
     if (!explanation || !explanation->Level) continue;
-    const TBound reached{*explanation->Level, explanation->Steps.size()};
+    std::size_t weight = 0;
+    for (const TStep& step : explanation->Steps) weight += Weight(step);
+    const TBound reached{*explanation->Level, weight};
     if (!best || reached.Level < best->Level ||
         (reached.Level == best->Level && reached.Steps < best->Steps)) {
       best = reached;

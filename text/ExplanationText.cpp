@@ -86,22 +86,17 @@ QString CauseText(const solver::TCause& cause, bool first) {
   using TCauseKind = solver::TCause::TKind;
   const QString dice = DiceText(cause.Dice);
   switch (cause.Kind) {
-    case TCauseKind::Word: {
-      QStringList letters;
-      for (char c : cause.Letters) letters << QString(QLatin1Char(c));
-      const QString named = letters.join(QStringLiteral(", "));
+    case TCauseKind::Word:
+      // The word's letters on those dice are left to the reader, as a setter leaves them.
       if (first) {
         return (OneDie(cause.Dice)
-                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off die %2 (%3)"))
-                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                           "%1 keeps it off dice %2 (%3)")))
-            .arg(Word(cause.Word), dice, named);
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off die %2"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off dice %2")))
+            .arg(Word(cause.Word), dice);
       }
-      return (OneDie(cause.Dice)
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off die %2 (%3)"))
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off dice %2 (%3)")))
-          .arg(Word(cause.Word), dice, named);
-    }
+      return (OneDie(cause.Dice) ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off die %2"))
+                                 : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off dice %2")))
+          .arg(Word(cause.Word), dice);
     case TCauseKind::FullDie:
       return (OneDie(cause.Dice)
                   ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 is full"))
@@ -292,6 +287,38 @@ QString LinkText(const TStep& link) {
       .arg(ListText(on), QString::number(die), Word(link.Word));
 }
 
+// A link that puts one letter on a die because of its word.
+bool WordPlacement(const TStep& link) {
+  return (link.Rule == TRule::LastDie || link.Rule == TRule::OnlyPlaceInWord) &&
+         !link.Word.empty() && link.Claims.size() == 1 && link.Claims.front().On;
+}
+
+// The end of the run of links from `from` that place letters because of the same word.
+std::size_t SameWordEnd(const std::vector<TStep>& chain, std::size_t from) {
+  std::size_t end = from + 1;
+  if (!WordPlacement(chain[from])) return end;
+  while (end < chain.size() && WordPlacement(chain[end]) && chain[end].Word == chain[from].Word) {
+    ++end;
+  }
+  return end;
+}
+
+// Links from..end, each placing a letter because of one word, as one: "G would be on die 2 and
+// I on die 1 (GIBE)"; `gapped`: without the verb, after a placement.
+QString PlacementsText(const std::vector<TStep>& chain, std::size_t from, std::size_t end,
+                       bool gapped) {
+  QStringList parts;
+  for (std::size_t i = from; i < end; ++i) {
+    const solver::TClaim& claim = chain[i].Claims.front();
+    parts << (i == from && !gapped ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2"))
+                        : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 on die %2")))
+                 .arg(QLatin1Char(claim.Letter))
+                 .arg(claim.Die);
+  }
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (%2)"))
+      .arg(ListText(parts), Word(chain[from].Word));
+}
+
 }  // namespace
 
 QString ReasonText(const TStep& step) {
@@ -306,16 +333,16 @@ QString ReasonText(const TStep& step) {
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "by elimination, the letters in no word fill the free faces"));
     case TRule::OnlyPlaceInWord:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only letter of %1 left for die %2"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no other letter for die %2"))
           .arg(Word(step.Word), QString::number(DieOf(step.Dice)));
     case TRule::CountOnDie:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "die %1 has one free face, and only %2 can go on it"))
+                                    "die %1's last face: only %2 can go on it"))
             .arg(QString::number(DieOf(step.Dice)), LettersText(step.Letters));
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces, and only %3 can go on it"))
+                                  "die %1's %2 free faces: only %3 can go on them"))
           .arg(QString::number(DieOf(step.Dice)), NumberText(count), LettersText(step.Letters));
     case TRule::TiedLetters:
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 of %2 need dice %3 between them"))
@@ -333,19 +360,27 @@ QString ReasonText(const TStep& step) {
       QStringList words;
       for (const std::string& word : step.Words) words << Word(word);
       if (words.size() == 1) {
-        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "die %1 has one free face, which %2 needs"))
+        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%2 needs die %1's last face"))
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces; %3 each need a different one"))
+      //: The words share no letter that can go on the die: each takes a face of its own.
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%3 fill die %1's %2 free faces"))
           .arg(QString::number(DieOf(step.Dice)), NumberText(static_cast<int>(words.size())),
                ListText(words));
     }
     case TRule::Trial: {
       if (!step.Supposition || !step.Contradiction) return {};
       QStringList chain;
-      for (const TStep& link : step.Chain) chain << LinkText(link);
+      // After a placement, the next one leaves out its verb: "X would be on die 1 (NEXT),
+      // F on die 1 (FANS)".
+      bool placed = false;
+      for (std::size_t i = 0; i < step.Chain.size();) {
+        const std::size_t end = SameWordEnd(step.Chain, i);
+        const bool placement = WordPlacement(step.Chain[i]);
+        chain << (placement ? PlacementsText(step.Chain, i, end, placed) : LinkText(step.Chain[i]));
+        placed = placement;
+        i = end;
+      }
       chain << ContradictionText(*step.Contradiction, true);
       const QString reason =
           Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "if %1 were on die %2, %3"))
