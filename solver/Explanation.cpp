@@ -829,6 +829,36 @@ TExplanation Explain(const TPuzzle& puzzle) {
   return once(starts[chosen], Renamed(*solution, starts[chosen]));
 }
 
+TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known) {
+  if (!IsUsable(puzzle)) return TExplanation{.Outcome = TExplanation::TOutcome::NoSolution};
+  const TReasoner reasoner(puzzle);
+  TOpen open{};
+  for (TLetterMask m = puzzle.Letters; m != 0; m &= m - 1) {
+    const int letter = std::countr_zero(m);
+    for (unsigned b = known[static_cast<std::size_t>(letter)] & AllDice; b != 0; b &= b - 1) {
+      open[static_cast<std::size_t>(std::countr_zero(b))] |= BitOf(letter);
+    }
+  }
+  // The dice are named when a full word has its letters placed, one on each die.
+  const TOpen placed = Placed(open);
+  const bool named = std::any_of(puzzle.Words.begin(), puzzle.Words.end(), [&](const auto& w) {
+    if (!IsFullWord(w)) return false;
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      if ((LetterMask(w) & placed[d]) == 0) return false;
+    }
+    return true;
+  });
+  if (!named) return Explain(puzzle);
+  const std::uint64_t solutions = CountSolutions(puzzle);
+  std::optional<TOpen> solution;
+  if (solutions == 1) {
+    bool gaveUp = false;
+    solution = reasoner.Solve(open, gaveUp);
+  }
+  return TExplainer(reasoner, solution ? 1 : solutions == 1 ? 0 : solutions, solution, true)
+      .RunFrom(known);
+}
+
 std::array<unsigned, LetterCount> KnownAfter(const TPuzzle& puzzle, const TExplanation& explanation,
                                              std::size_t steps) {
   std::array<unsigned, LetterCount> known{};

@@ -204,6 +204,14 @@ struct TExplanation {
 // no steps and the outcome NoSolution), from the starting word chosen as above.
 TExplanation Explain(const TPuzzle& puzzle);
 
+// The explanation from what a player knows: `known` holds, per letter index, the dice (bit d - 1
+// for die d) still open to it, in the numbering of the dice that names them after some full word
+// whose letters it places one on each die; each fact of it agrees with a solution. Its steps
+// follow from there as the whole explanation's do, numbered from 1; where a step names a step,
+// it is one of these. Without such a word placed, the whole explanation (Explain(puzzle)); a
+// `known` that no solution has gives an explanation without steps and the outcome NoSolution.
+TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known);
+
 // What the claims of the first `steps` steps of `explanation` on `puzzle` say (all of them when
 // `steps` is larger): bit d - 1 of entry n set when die d is still open to the letter with index
 // n; every die open to every letter of the puzzle before step 1, and 0 for letters not in it.
