@@ -482,7 +482,8 @@ class TExplainer {
       trialSupport_ = TSupport{.All = true};
       if (!chains_) return step;
       if (nesting == 0) return ShortestTrial(board, candidates, std::move(step), *found);
-      if (auto chain = ChainOf(board, found->first, step.Depth)) Attach(board, step, std::move(*chain));
+      if (auto chain = ChainOf(board, found->first, step.Depth))
+        Attach(board, step, std::move(*chain));
       return step;
     }
     return std::nullopt;
@@ -855,7 +856,11 @@ TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCou
     bool gaveUp = false;
     solution = reasoner.Solve(open, gaveUp);
   }
-  return TExplainer(reasoner, solution ? 1 : solutions == 1 ? 0 : solutions, solution, true)
+  return TExplainer(reasoner,
+                    solution         ? 1
+                    : solutions == 1 ? 0
+                                     : solutions,
+                    solution, true)
       .RunFrom(known);
 }
 

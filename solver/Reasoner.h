@@ -149,8 +149,8 @@ class TReasoner {
 
   // The rules below Expert (those of Rules()) applied, unrecorded, in the order of their levels:
   // after any rule of Easy or Medium that makes progress the round starts again, the Hard ones
-  // run together; until none makes progress or a contradiction shows; `rounds`, where given, counts the rounds of the rules, and no more than `maxRounds`
-  // are taken (none found then).
+  // run together; until none makes progress or a contradiction shows; `rounds`, where given, counts
+  // the rounds of the rules, and no more than `maxRounds` are taken (none found then).
   std::optional<TContradiction> Propagate(TOpen& open, int* rounds = nullptr,
                                           int maxRounds = std::numeric_limits<int>::max()) const;
 

@@ -298,7 +298,8 @@ class TestExplanation : public QObject {
     QTest::addColumn<TRule>("rule");
     QTest::addRow("partners and full dice") << unsigned{RuleSettle} << TRule::LastDie;
     QTest::addRow("count on a die") << unsigned{RuleCountOnDie} << TRule::CountOnDie;
-    QTest::addRow("only place in a word") << unsigned{RuleOnlyPlaceInWord} << TRule::OnlyPlaceInWord;
+    QTest::addRow("only place in a word")
+        << unsigned{RuleOnlyPlaceInWord} << TRule::OnlyPlaceInWord;
     QTest::addRow("tied letters") << unsigned{RuleTiedLetters} << TRule::TiedLetters;
     QTest::addRow("tied dice") << unsigned{RuleTiedDice} << TRule::TiedDice;
     QTest::addRow("words fill a die") << unsigned{RuleWordsFillDie} << TRule::WordsFillDie;

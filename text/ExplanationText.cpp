@@ -22,6 +22,15 @@ QString Tr(const char* source) {
 QString Tr(const char* source, int n) {
   return QCoreApplication::translate("text::ExplanationText", source, nullptr, n);
 }
+// What a link rests on, in brackets after it: a clause of its own, whose word order may differ
+// from the link's.
+struct TBracketed {
+  const char* Source;
+  const char* Comment;  // "in brackets"
+};
+QString TrInBrackets(TBracketed text, int n) {
+  return QCoreApplication::translate("text::ExplanationText", text.Source, text.Comment, n);
+}
 
 // "A", "A and B", "A, B and C".
 QString ListText(const QStringList& items) {
@@ -204,14 +213,16 @@ QString ExclusionReason(const TStep& link) {
     case TRule::TiedLetters:
       return Word(link.Word);
     case TRule::TiedDice:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill dice %2"),
-                std::popcount(link.Letters))
+      return TrInBrackets(QT_TRANSLATE_NOOP3("text::ExplanationText", "%1 would fill dice %2",
+                                             "in brackets"),
+                          std::popcount(link.Letters))
           .arg(LettersText(link.Letters), DiceText(link.Dice));
     case TRule::WordsFillDie: {
       QStringList words;
       for (const std::string& word : link.Words) words << Word(word);
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"),
-                static_cast<int>(words.size()))
+      return TrInBrackets(
+                 QT_TRANSLATE_NOOP3("text::ExplanationText", "%1 would fill die %2", "in brackets"),
+                 static_cast<int>(words.size()))
           .arg(ListText(words), QString::number(DieOf(link.Dice)));
     }
     default:
@@ -232,8 +243,8 @@ QString ExclusionsText(const TStep& link) {
   }
   for (QChar c : order) {
     const unsigned of = dice[static_cast<std::size_t>(solver::LetterIndex(c.toLatin1()))];
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const auto& g) { return g.first == of; });
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == of; });
     if (group == groups.end()) group = groups.insert(groups.end(), {of, {}});
     group->second << QString(c);
   }
@@ -244,8 +255,7 @@ QString ExclusionsText(const TStep& link) {
     const int n = static_cast<int>(letters.size());
     parts << (OneDie(of)
                   ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"), n)
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on dice %2"),
-                       n))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on dice %2"), n))
                  .arg(ListText(letters), EitherText(items));
   }
   //: A link of a trial's chain and, in brackets, what it rests on.
@@ -310,8 +320,9 @@ QString PlacementsText(const std::vector<TStep>& chain, std::size_t from, std::s
   QStringList parts;
   for (std::size_t i = from; i < end; ++i) {
     const solver::TClaim& claim = chain[i].Claims.front();
-    parts << (i == from && !gapped ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2"))
-                        : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 on die %2")))
+    parts << (i == from && !gapped
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 on die %2")))
                  .arg(QLatin1Char(claim.Letter))
                  .arg(claim.Die);
   }
