@@ -213,16 +213,16 @@ QString ExclusionReason(const TStep& link) {
     case TRule::TiedLetters:
       return Word(link.Word);
     case TRule::TiedDice:
-      return TrInBrackets(QT_TRANSLATE_NOOP3("text::ExplanationText", "%1 would fill dice %2",
-                                             "in brackets"),
+      return TrInBrackets(QT_TRANSLATE_N_NOOP3("text::ExplanationText", "%1 would fill dice %2",
+                                               "in brackets"),
                           std::popcount(link.Letters))
           .arg(LettersText(link.Letters), DiceText(link.Dice));
     case TRule::WordsFillDie: {
       QStringList words;
       for (const std::string& word : link.Words) words << Word(word);
-      return TrInBrackets(
-                 QT_TRANSLATE_NOOP3("text::ExplanationText", "%1 would fill die %2", "in brackets"),
-                 static_cast<int>(words.size()))
+      return TrInBrackets(QT_TRANSLATE_N_NOOP3("text::ExplanationText", "%1 would fill die %2",
+                                               "in brackets"),
+                          static_cast<int>(words.size()))
           .arg(ListText(words), QString::number(DieOf(link.Dice)));
     }
     default:
@@ -254,8 +254,9 @@ QString ExclusionsText(const TStep& link) {
     for (unsigned b = of; b != 0; b &= b - 1) items << QString::number(std::countr_zero(b) + 1);
     const int n = static_cast<int>(letters.size());
     parts << (OneDie(of)
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"), n)
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on dice %2"), n))
+                  ? Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 could not go on die %2"), n)
+                  : Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 could not go on dice %2"),
+                       n))
                  .arg(ListText(letters), EitherText(items));
   }
   //: A link of a trial's chain and, in brackets, what it rests on.
@@ -273,7 +274,7 @@ QString LinkText(const TStep& link) {
   const int die = link.Claims.empty() ? 0 : link.Claims.front().Die;
   switch (link.Rule) {
     case TRule::CountOnDie:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"),
+      return Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 would fill die %2"),
                 static_cast<int>(on.size()))
           .arg(ListText(on), QString::number(DieOf(link.Dice)));
     case TRule::Trial:
