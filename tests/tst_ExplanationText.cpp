@@ -85,7 +85,7 @@ class TestExplanationText : public QObject {
         "1. M on die 1, E on die 2, A on die 3, U on die 4: the dice are named after MEAU",
         "2. O on die 3: if O were on die 2, F, K, Q and W could not go on die 3 (UNTO, MEJD, "
         "CMGO, BUSH and VRXY would fill die 3), X would be on die 3 (XQFW), S on die 3 (FRSQ) and "
-        "no letter of YHKR could go on die 3",
+        "YHKR would have no letter for die 3",
         "3. J on die 4: MEJD keeps it off dice 1 and 2, JQOP off die 3",
         "4. D on die 3: completes MEJD",
         "5. F not on die 2, I not on die 2, K not on die 2: UNTO, JQOP, CMGO, BUSH and VRXY fill "
@@ -93,11 +93,11 @@ class TestExplanationText : public QObject {
         "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3's three free faces",
         "7. F on die 4: if F were on die 1, Q would be on die 2 (JQOP), S on die 3 and R on die 4 "
         "(FRSQ), K on die 1 and H on die 2 (YHKR) and VRXY would have two letters on die 3",
-        "8. H not on die 3: if H were on die 3, no letter of FRSQ could go on die 3",
+        "8. H not on die 3: if H were on die 3, FRSQ would have no letter for die 3",
         "9. I not on die 3: YHKR, XQFW and BUSH fill die 3's three free faces",
         "10. W on die 3: TGWI has no other letter for die 3",
         "11. H on die 2: if H were on die 1, K would be on die 4 (YHKR), Q on die 1 (FRSQ), X on "
-        "die 2 (XQFW) and no letter of YHKR could go on die 2",
+        "die 2 (XQFW) and YHKR would have no letter for die 2",
         "12. Q on die 2: FRSQ has no other letter for die 2",
         "13. P on die 1: completes JQOP",
         "14. X on die 1: completes XQFW",
@@ -190,8 +190,8 @@ class TestExplanationText : public QObject {
         << chained
         << "if A were on die 3, K would be on die 2 (DANK), G would fill die 2, J and L could not "
            "go on die 4 (A and B would fill dice 3 and 4), W and Z could not go on dice 3 or 4 and "
-           "H could not go on die 4 (WHIZ), M could not go on die 1 (a further trial) and no "
-           "letter of CLAY could go on die 3";
+           "H could not go on die 4 (WHIZ), M could not go on die 1 (a further trial) and CLAY "
+           "would have no letter for die 3";
     QTest::addRow("trial: a letter without a die")
         << Trial(WithoutDie) << "if A were on die 3, X would have no die left";
     QTest::addRow("trial: an overfull die")
@@ -199,7 +199,7 @@ class TestExplanationText : public QObject {
     QTest::addRow("trial: a short die")
         << Trial(Short) << "if A were on die 3, die 2 could not get six letters";
     QTest::addRow("trial: a word without a letter for a die")
-        << Trial(WordWithoutDie) << "if A were on die 3, no letter of CLAY could go on die 3";
+        << Trial(WordWithoutDie) << "if A were on die 3, CLAY would have no letter for die 3";
     QTest::addRow("trial: a word with two letters on a die")
         << Trial(WordOnOneDie) << "if A were on die 3, CLAY would have two letters on die 3";
     QTest::addRow("trial: overfull dice")

@@ -167,7 +167,7 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
           .arg(c.Die);
     case TKind::WordWithoutDie:
       return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "no letter of %1 could go on die %2"))
+                                              "%1 would have no letter for die %2"))
                        : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "no letter of %1 can go on die %2")))
           .arg(Word(c.Word))

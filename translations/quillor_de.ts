@@ -469,8 +469,8 @@
         <translation>Würfel %1 bekommt keine sechs Buchstaben</translation>
     </message>
     <message>
-        <source>no letter of %1 could go on die %2</source>
-        <translation>passte kein Buchstabe von %1 auf Würfel %2</translation>
+        <source>%1 would have no letter for die %2</source>
+        <translation>hätte %1 keinen Buchstaben für Würfel %2</translation>
     </message>
     <message>
         <source>no letter of %1 can go on die %2</source>
