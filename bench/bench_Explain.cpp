@@ -45,12 +45,22 @@ const TPuzzle& Fixture(int which) {
 const char* const FixtureNames[] = {"built-in words", "most trials", "six disjoint words",
                                     "200 words"};
 
+// The words of the console job's output, as `wc -w` counts them.
+std::size_t OutputWords(const TExplanation& explanation) {
+  QStringList lines = text::ExplanationLines(explanation);
+  lines.prepend(text::LevelLine(explanation));
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return static_cast<std::size_t>(
+      lines.join(QLatin1Char(' ')).split(blanks, Qt::SkipEmptyParts).size());
+}
+
 void Describe(benchmark::State& state, const TExplanation& explanation) {
   int trials = 0;
   for (const TStep& step : explanation.Steps) trials += step.Rule == TRule::Trial ? 1 : 0;
   state.counters["steps"] = static_cast<double>(explanation.Steps.size());
   state.counters["trials"] = trials;
   state.counters["solutions"] = static_cast<double>(explanation.Solutions);
+  state.counters["words"] = static_cast<double>(OutputWords(explanation));
 }
 
 void BM_Explain(benchmark::State& state) {
@@ -92,15 +102,6 @@ void BM_Explain_MinimalPuzzles(benchmark::State& state) {
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Explain_MinimalPuzzles)->Unit(benchmark::kMillisecond);
-
-// The words of the console job's output, as `wc -w` counts them.
-std::size_t OutputWords(const TExplanation& explanation) {
-  QStringList lines = text::ExplanationLines(explanation);
-  lines.prepend(text::LevelLine(explanation));
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  return static_cast<std::size_t>(
-      lines.join(QLatin1Char(' ')).split(blanks, Qt::SkipEmptyParts).size());
-}
 
 void BM_Explain_MadePuzzles(benchmark::State& state) {
   static const auto words = ReadWordList("/usr/share/dict/american-english");

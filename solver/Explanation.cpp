@@ -26,10 +26,28 @@ constexpr std::int64_t StuckBudget = 2'000'000;
 constexpr int QuickRefutation = 2;
 // The candidates after the first refuted one that the look for a quicker refutation tries.
 constexpr int QuickLooks = 6;
-// Records are numbered: the steps of the explanation from 0, the steps of a trial's chain from
-// ChainBase; NoRecord for what came before (a trial's supposition).
+// Records name the claim that made a fact: claim c of step s of the explanation (from 0) is
+// s * ClaimSlots + c, claim c of link l of a trial's chain ChainBase + l * ClaimSlots + c;
+// NoRecord for what came before (a trial's supposition, what a player knows).
 constexpr int NoRecord = -1;
-constexpr int ChainBase = 1 << 20;
+constexpr int ClaimSlots = LetterCount * DieCount;
+constexpr int ChainBase = 1 << 24;
+// The candidates after the first refuted one whose chains are written to find the shortest.
+constexpr int ChainLooks = 12;
+// About the words of a link that places a letter, and of one that keeps letters off dice
+// without the letters and the words it names.
+constexpr std::size_t PlacementLength = 5;
+constexpr std::size_t ExclusionLength = 6;
+
+// The step or link (ChainBase + link) of a record, and the record of its claim `claim`.
+int ItemOf(int record) {
+  return record >= ChainBase ? ChainBase + (record - ChainBase) / ClaimSlots : record / ClaimSlots;
+}
+int RecordOf(int item, std::size_t claim) {
+  if (item == NoRecord) return NoRecord;
+  return item >= ChainBase ? ChainBase + (item - ChainBase) * ClaimSlots + static_cast<int>(claim)
+                           : item * ClaimSlots + static_cast<int>(claim);
+}
 
 // What the explainer knows: what is open, the letters placed, and which record made each claim.
 struct TBoard {
@@ -40,8 +58,8 @@ struct TBoard {
   std::array<std::array<int, DieCount>, LetterCount> OffBy{};  // per letter and die
 };
 
-// The records a fact rests on: steps of the explanation and links of a chain; All for every
-// one before it.
+// The records a fact rests on: claims of the explanation's steps and of a chain's links, as
+// records relative to their base; All for every one before it.
 struct TSupport {
   bool All = false;
   std::vector<int> Steps{};
@@ -59,17 +77,58 @@ struct TSupport {
   }
 };
 
-// Marks in `needed` what `support` names, every record below `below` for All.
-void Mark(std::vector<bool>& needed, const TSupport& support, const std::vector<int>& records,
-          std::size_t below) {
-  if (support.All) {
-    std::fill(needed.begin(), needed.begin() + static_cast<std::ptrdiff_t>(below), true);
+// Per step or link, per claim, whether something kept rests on it.
+using TNeeded = std::vector<std::vector<bool>>;
+
+// Marks in `needed` the claims that `records` (relative records) name, and for All every claim
+// of the items below `below`.
+void Mark(TNeeded& needed, bool all, const std::vector<int>& records, std::size_t below) {
+  if (all) {
+    for (std::size_t i = 0; i < below; ++i) std::fill(needed[i].begin(), needed[i].end(), true);
   }
-  for (int record : records) needed[static_cast<std::size_t>(record)] = true;
+  for (int record : records) {
+    needed[static_cast<std::size_t>(record / ClaimSlots)]
+          [static_cast<std::size_t>(record % ClaimSlots)] = true;
+  }
 }
 
-// A run stops as soon as it cannot beat the best so far: a level above Level, or as many steps
-// as Steps at that level.
+TNeeded NoneNeeded(const std::vector<TStep>& steps) {
+  TNeeded needed(steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) needed[i].assign(steps[i].Claims.size(), false);
+  return needed;
+}
+
+// Whether any claim of `claims` is needed.
+bool AnyNeeded(const std::vector<bool>& claims) {
+  return std::find(claims.begin(), claims.end(), true) != claims.end();
+}
+
+// `step`'s claims less those not needed.
+void KeepNeeded(TStep& step, const std::vector<bool>& needed) {
+  std::vector<TClaim> kept;
+  for (std::size_t c = 0; c < step.Claims.size(); ++c) {
+    if (needed[c]) kept.push_back(step.Claims[c]);
+  }
+  step.Claims = std::move(kept);
+}
+
+bool Completes(const TStep& step);
+
+// What a step costs a reader, about its words over four: a placement that completes its word
+// is the shortest, a trial's chain the longest.
+std::size_t Weight(const TStep& step) {
+  switch (step.Rule) {
+    case TRule::LastDie:
+      return Completes(step) ? 2 : 5;
+    case TRule::Trial:
+      return 10;
+    default:
+      return 4;
+  }
+}
+
+// A run stops as soon as it cannot beat the best so far: a level above Level, or at that level
+// steps that weigh as much as Steps (Weight).
 struct TBound {
   TLevel Level = TLevel::Expert;
   std::size_t Steps = 0;
@@ -92,23 +151,61 @@ class TExplainer {
 
   // None when `bound` stops it.
   std::optional<TExplanation> Run(const std::string& start, std::optional<TBound> bound) {
-    TBoard board;
-    board.Open.fill(reasoner_.Letters());
-    board.PlacedBy.fill(NoRecord);
-    for (auto& dice : board.OffBy) dice.fill(NoRecord);
     TStep named{.Rule = TRule::NamedDice, .Word = start};
     for (int d = 1; d <= DieCount; ++d) {
       named.Claims.push_back({start[static_cast<std::size_t>(d - 1)], d, true});
     }
+    return Continue(EmptyBoard(), std::move(named), bound);
+  }
+
+  // From `known` (per letter the dice open to it): the steps that follow from it.
+  TExplanation RunFrom(const std::array<unsigned, LetterCount>& known) {
+    TBoard board = EmptyBoard();
+    board.Open.fill(0);
+    for (TLetterMask m = reasoner_.Letters(); m != 0; m &= m - 1) {
+      const int letter = std::countr_zero(m);
+      const unsigned dice = known[static_cast<std::size_t>(letter)] & AllDice;
+      for (unsigned b = dice; b != 0; b &= b - 1) {
+        board.Open[static_cast<std::size_t>(std::countr_zero(b))] |= BitOf(letter);
+      }
+      if (OneBit(dice)) {
+        board.Announced |= BitOf(letter);
+        board.On[static_cast<std::size_t>(DieOfBit(dice) - 1)] |= BitOf(letter);
+      }
+    }
+    reasoner_.Settle(board.Open, board.On);
+    TExplanation explanation{.Solutions = solutions_};
+    if (auto contradiction = reasoner_.Check(board.Open)) {
+      explanation.Outcome = TExplanation::TOutcome::NoSolution;
+      explanation.Contradiction = contradiction;
+      return explanation;
+    }
+    if (solutions_ > 1) reasoner_.SetBudget(StuckBudget);
+    return *Continue(board, NextStep(board, TLevel::Expert).Step, std::nullopt);
+  }
+
+ private:
+  TBoard EmptyBoard() const {
+    TBoard board;
+    board.Open.fill(reasoner_.Letters());
+    board.PlacedBy.fill(NoRecord);
+    for (auto& dice : board.OffBy) dice.fill(NoRecord);
+    return board;
+  }
+
+  // The steps from `first` on, applied to `board`.
+  std::optional<TExplanation> Continue(TBoard board, std::optional<TStep> first,
+                                       std::optional<TBound> bound) {
     if (solutions_ > 1) reasoner_.SetBudget(StuckBudget);
     TExplanation explanation;
     explanation.Solutions = solutions_;
     TLevel level = TLevel::Easy;
     const TLevel ceiling = bound ? bound->Level : TLevel::Expert;
-    for (std::optional<TStep> step = std::move(named); step;) {
+    std::size_t weight = 0;
+    for (std::optional<TStep> step = std::move(first); step;) {
       level = std::max(level, LevelOf(step->Rule));
-      if (bound && (level > bound->Level ||
-                    (level == bound->Level && explanation.Steps.size() + 1 >= bound->Steps))) {
+      weight += Weight(*step);
+      if (bound && (level > bound->Level || (level == bound->Level && weight >= bound->Steps))) {
         return std::nullopt;
       }
       if (chains_) {
@@ -140,7 +237,6 @@ class TExplainer {
     return explanation;
   }
 
- private:
   struct TNext {
     std::optional<TStep> Step{};
     bool Beyond = false;  // the next step needs a rule above the ceiling
@@ -150,6 +246,19 @@ class TExplainer {
   // level, the rule that sees more at once goes first: a die's count before the only place in
   // each word that it also settles.
   TNext NextStep(const TBoard& board, TLevel ceiling) {
+    TNext next = NextBelowExpert(board, ceiling);
+    if (next.Step || next.Beyond || ceiling < TLevel::Expert) return next;
+    if ((board.Announced & reasoner_.Letters()) == reasoner_.Letters()) return {};
+    return {TrialStep(board)};
+  }
+
+  // A chain's next step: the rules below Expert, none above `ceiling`.
+  std::optional<TStep> NextRuleStep(const TBoard& board, TLevel ceiling) const {
+    return NextBelowExpert(board, ceiling).Step;
+  }
+
+  // The first rule below Expert, in order of level, that makes progress, none above `ceiling`.
+  TNext NextBelowExpert(const TBoard& board, TLevel ceiling) const {
     if (auto step = LastDieStep(board)) return {std::move(step)};
     if (auto step = EliminationStep(board)) return {std::move(step)};
     if ((board.Announced & reasoner_.Letters()) == reasoner_.Letters()) return {};
@@ -166,23 +275,26 @@ class TExplainer {
       return {std::move(step)};
     }
     if (ceiling < TLevel::Expert) return {.Beyond = true};
-    return {TrialStep(board)};
+    return {};
   }
 
-  // Leaves out the steps that place no letter and that no later step rests on, the steps'
-  // numbers in the reasons following.
+  // Leaves out the claims that place no letter and that no later step rests on, and the steps
+  // left without claims, the steps' numbers in the reasons following.
   void LeaveOutUnused(std::vector<TStep>& steps) const {
-    std::vector<bool> needed(steps.size());
+    TNeeded needed = NoneNeeded(steps);
     for (std::size_t s = 0; s < steps.size(); ++s) {
-      for (const TClaim& claim : steps[s].Claims) needed[s] = needed[s] || claim.On;
+      for (std::size_t c = 0; c < steps[s].Claims.size(); ++c) {
+        needed[s][c] = steps[s].Claims[c].On;
+      }
     }
     for (std::size_t s = steps.size(); s-- > 0;) {
-      if (needed[s]) Mark(needed, supports_[s], supports_[s].Steps, s);
+      if (AnyNeeded(needed[s])) Mark(needed, supports_[s].All, supports_[s].Steps, s);
     }
     std::vector<int> number(steps.size());
     std::vector<TStep> kept;
     for (std::size_t s = 0; s < steps.size(); ++s) {
-      if (!needed[s]) continue;
+      if (!AnyNeeded(needed[s])) continue;
+      KeepNeeded(steps[s], needed[s]);
       kept.push_back(std::move(steps[s]));
       number[s] = static_cast<int>(kept.size());
     }
@@ -196,8 +308,11 @@ class TExplainer {
     steps = std::move(kept);
   }
 
-  void Apply(TBoard& board, const TStep& step, int record) const {
-    for (const TClaim& claim : step.Claims) {
+  // Applies `step`, made by `item` (a step, ChainBase + a link, or NoRecord).
+  void Apply(TBoard& board, const TStep& step, int item) const {
+    for (std::size_t c = 0; c < step.Claims.size(); ++c) {
+      const TClaim& claim = step.Claims[c];
+      const int record = RecordOf(item, c);
       const int letter = LetterIndex(claim.Letter);
       const auto die = static_cast<std::size_t>(claim.Die - 1);
       if (!claim.On) {
@@ -261,13 +376,14 @@ class TExplainer {
       const auto die = static_cast<std::size_t>(std::countr_zero(b));
       const int record = board.OffBy[static_cast<std::size_t>(letter)][die];
       if (record == NoRecord) continue;
+      const int step = ItemOf(record) + 1;
       const auto same = std::find_if(causes.begin(), causes.end(), [&](const TCause& c) {
-        return c.Kind == TCause::TKind::Step && c.Step == record + 1;
+        return c.Kind == TCause::TKind::Step && c.Step == step;
       });
       if (same != causes.end()) {
         same->Dice |= b & (~b + 1);
       } else {
-        causes.push_back({.Kind = TCause::TKind::Step, .Dice = b & (~b + 1), .Step = record + 1});
+        causes.push_back({.Kind = TCause::TKind::Step, .Dice = b & (~b + 1), .Step = step});
       }
     }
     return causes;
@@ -363,10 +479,37 @@ class TExplainer {
       if (!found) continue;
       TStep step = TrialOf(board, found->first, found->second);
       trialSupport_ = TSupport{.All = true};
-      if (chains_) AddChain(board, found->first, step);
+      if (!chains_) return step;
+      if (nesting == 0) return ShortestTrial(board, candidates, std::move(step), *found);
+      if (auto chain = ChainOf(board, found->first, step.Depth))
+        Attach(board, step, std::move(*chain));
       return step;
     }
     return std::nullopt;
+  }
+
+  // Of the trials without a trial inside, `found` and those of the few candidates after it,
+  // the one whose chain is the shortest to read (the first among equals).
+  TStep ShortestTrial(const TBoard& board, const std::vector<TCandidate>& candidates, TStep step,
+                      const std::pair<TCandidate, TRefutation>& found) {
+    std::optional<TChain> best = ChainOf(board, found.first, step.Depth);
+    auto at = std::find_if(candidates.begin(), candidates.end(), [&](const TCandidate& c) {
+      return c.Letter == found.first.Letter && c.Die == found.first.Die;
+    });
+    // Only letters with as many dice open as the first: with fewer, a refutation places it.
+    const int dice = Bits(DiceOf(board.Open, found.first.Letter));
+    int looks = ChainLooks;
+    for (++at; at != candidates.end() && looks-- > 0; ++at) {
+      if (Bits(DiceOf(board.Open, at->Letter)) != dice) break;
+      const auto refutation = reasoner_.Refute(TReasoner::Supposing(board.Open, *at), 0);
+      if (!refutation) continue;
+      auto chain = ChainOf(board, *at, 1);
+      if (!chain || (best && chain->Length() >= best->Length())) continue;
+      best = std::move(chain);
+      step = TrialOf(board, *at, *refutation);
+    }
+    if (best) Attach(board, step, std::move(*best));
+    return step;
   }
 
   // Inside a chain: the first supposition that trials nested at most `nesting` deep refute.
@@ -390,9 +533,10 @@ class TExplainer {
     }
     const std::vector<TCause> causes = Causes(board, letter, DieBit(die));
     if (causes.empty()) support.All = true;
-    for (const TCause& cause : causes) AddCause(board, cause, support);
+    for (const TCause& cause : causes) AddCause(board, letter, cause, support);
   }
-  void AddCause(const TBoard& board, const TCause& cause, TSupport& support) const {
+  // What `cause`, one that keeps the letter with index `letter` off some dice, rests on.
+  void AddCause(const TBoard& board, int letter, const TCause& cause, TSupport& support) const {
     switch (cause.Kind) {
       case TCause::TKind::Word:
         AddPlaced(board, LetterMask(cause.Letters), support);
@@ -401,17 +545,23 @@ class TExplainer {
         AddPlaced(board, OnDice(board.On, cause.Dice), support);
         return;
       case TCause::TKind::Step:
-        support.Add(cause.Step - 1);
+        for (unsigned b = cause.Dice; b != 0; b &= b - 1) {
+          support.Add(board.OffBy[static_cast<std::size_t>(letter)]
+                                 [static_cast<std::size_t>(std::countr_zero(b))]);
+        }
         return;
     }
   }
-  static void AddPlaced(const TBoard& board, TLetterMask letters, TSupport& support) {
+  // What placed `letters` rests on: a claim, or for a letter left with one die and not yet
+  // claimed, what keeps it off the others.
+  void AddPlaced(const TBoard& board, TLetterMask letters, TSupport& support) const {
     for (TLetterMask m = letters; m != 0; m &= m - 1) {
-      if ((board.Announced >> std::countr_zero(m) & 1U) == 0) {
-        support.All = true;
+      const int letter = std::countr_zero(m);
+      if ((board.Announced & BitOf(letter)) == 0) {
+        SupportOffAll(board, BitOf(letter), AllDice & ~DiceOf(board.Open, letter), support);
         continue;
       }
-      support.Add(board.PlacedBy[static_cast<std::size_t>(std::countr_zero(m))]);
+      support.Add(board.PlacedBy[static_cast<std::size_t>(letter)]);
     }
   }
 
@@ -431,7 +581,9 @@ class TExplainer {
     const auto die = static_cast<std::size_t>(DieOfBit(step.Dice & (~step.Dice + 1)) - 1);
     switch (step.Rule) {
       case TRule::LastDie:
-        for (const TCause& cause : step.Causes) AddCause(board, cause, support);
+        for (const TCause& cause : step.Causes) {
+          AddCause(board, std::countr_zero(step.Letters), cause, support);
+        }
         break;
       case TRule::OnlyPlaceInWord:
         SupportOffAll(board, LetterMask(step.Word) & ~step.Letters, step.Dice, support);
@@ -488,49 +640,91 @@ class TExplainer {
     return support;
   }
 
-  // The chain of `trial`, the supposition `c` on `board`: the steps the rules below Expert take
-  // under it (trials inside when the trial is deeper than 1) until the contradiction, kept when
-  // the contradiction rests on them. Without a contradiction so reached, no chain.
-  void AddChain(const TBoard& before, const TCandidate& c, TStep& trial) {
+  // A trial's chain: its links, what it rests on among the steps before it, and where it led.
+  struct TChain {
+    std::vector<TStep> Links{};
+    TSupport Support{};
+    TContradiction Contradiction{};
+    // What the chain costs a reader, about in words: a placement, or an exclusion with each
+    // letter it names and what its reason names.
+    std::size_t Length() const {
+      std::size_t length = 0;
+      for (const TStep& link : Links) {
+        switch (link.Rule) {
+          case TRule::LastDie:
+          case TRule::OnlyPlaceInWord:
+            length += PlacementLength;
+            break;
+          case TRule::TiedDice:
+            length += ExclusionLength + link.Claims.size() + Bits(link.Letters);
+            break;
+          case TRule::WordsFillDie:
+            length += ExclusionLength + link.Claims.size() + link.Words.size();
+            break;
+          default:
+            length += ExclusionLength + link.Claims.size();
+        }
+      }
+      return length;
+    }
+  };
+
+  // The chain of a trial of `depth`, the supposition `c` on `before`: the steps the rules below
+  // Expert take under it (trials inside when the trial is deeper than 1) until the
+  // contradiction, kept and with those of their claims that the contradiction rests on. None
+  // when no contradiction is so reached.
+  std::optional<TChain> ChainOf(const TBoard& before, const TCandidate& c, int depth) const {
     // The rules up to Medium first: their chains are the easier to follow.
-    if (!AddChain(before, c, trial, TLevel::Medium)) AddChain(before, c, trial, TLevel::Hard);
+    if (auto chain = ChainOf(before, c, depth, TLevel::Medium)) return chain;
+    return ChainOf(before, c, depth, TLevel::Hard);
   }
-  bool AddChain(const TBoard& before, const TCandidate& c, TStep& trial, TLevel ceiling) {
+  std::optional<TChain> ChainOf(const TBoard& before, const TCandidate& c, int depth,
+                                TLevel ceiling) const {
     TBoard board = before;
     Apply(board, TStep{.Claims = {{LetterOf(c.Letter), c.Die, true}}}, NoRecord);
     std::vector<TStep> links;
     std::vector<TSupport> supports;
     std::optional<TContradiction> contradiction;
     while (!(contradiction = reasoner_.Check(board.Open))) {
-      TNext next = NextStep(board, ceiling);
-      if (!next.Step && trial.Depth > 1) next.Step = InnerTrial(board, trial.Depth - 2);
-      if (!next.Step) return false;
-      supports.push_back(StepSupport(board, *next.Step));
-      Apply(board, *next.Step, ChainBase + static_cast<int>(links.size()));
-      links.push_back(std::move(*next.Step));
+      std::optional<TStep> next = NextRuleStep(board, ceiling);
+      if (!next && depth > 1) next = InnerTrial(board, depth - 2);
+      if (!next) return std::nullopt;
+      supports.push_back(StepSupport(board, *next));
+      Apply(board, *next, ChainBase + static_cast<int>(links.size()));
+      links.push_back(std::move(*next));
     }
-    std::vector<bool> needed(links.size());
+    TNeeded needed = NoneNeeded(links);
     const TSupport last = ContradictionSupport(board, *contradiction);
-    Mark(needed, last, last.Links, links.size());
-    TSupport steps = last;  // what the trial rests on among the steps before it
+    Mark(needed, last.All, last.Links, links.size());
+    TChain chain{.Support = last, .Contradiction = *contradiction};
     for (std::size_t i = links.size(); i-- > 0;) {
-      if (!needed[i]) continue;
-      Mark(needed, supports[i], supports[i].Links, i);
-      steps.Add(supports[i]);
+      if (!AnyNeeded(needed[i])) continue;
+      Mark(needed, supports[i].All, supports[i].Links, i);
+      chain.Support.Add(supports[i]);
     }
-    // A link that rests on everything before it rests on the steps before the trial, too.
-    trialSupport_ = steps;
-    trial.Contradiction = contradiction;
     for (std::size_t i = 0; i < links.size(); ++i) {
-      if (!needed[i]) continue;
+      if (!AnyNeeded(needed[i])) continue;
       TStep& link = links[i];
+      KeepNeeded(link, needed[i]);
       if (link.Rule == TRule::LastDie && !link.Causes.empty() &&
           link.Causes.front().Kind == TCause::TKind::Word) {
         link.Word = link.Causes.front().Word;
       }
-      trial.Chain.push_back(std::move(link));
+      chain.Links.push_back(std::move(link));
     }
-    return true;
+    return chain;
+  }
+
+  // `trial` with `chain`, and what it rests on: the chain, and for a letter put on its last die,
+  // what keeps it off the dice other than the supposed one.
+  void Attach(const TBoard& board, TStep& trial, TChain chain) {
+    trialSupport_ = std::move(chain.Support);
+    const int letter = LetterIndex(trial.Supposition->Letter);
+    if (trial.Claims.size() > 1) {
+      SupportOffAll(board, BitOf(letter), AllDice & ~DiceOf(board.Open, letter), trialSupport_);
+    }
+    trial.Contradiction = chain.Contradiction;
+    trial.Chain = std::move(chain.Links);
   }
 
   const TReasoner& reasoner_;
@@ -606,7 +800,9 @@ TExplanation Explain(const TPuzzle& puzzle) {
     const auto explanation =
         TExplainer(reasoner, solutions, Renamed(*solution, starts[s]), false).Run(starts[s], best);
     if (!explanation || !explanation->Level) continue;
-    const TBound reached{*explanation->Level, explanation->Steps.size()};
+    std::size_t weight = 0;
+    for (const TStep& step : explanation->Steps) weight += Weight(step);
+    const TBound reached{*explanation->Level, weight};
     if (!best || reached.Level < best->Level ||
         (reached.Level == best->Level && reached.Steps < best->Steps)) {
       best = reached;
@@ -616,6 +812,40 @@ TExplanation Explain(const TPuzzle& puzzle) {
     if (best->Level == TLevel::Easy) break;
   }
   return once(starts[chosen], Renamed(*solution, starts[chosen]));
+}
+
+TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known) {
+  if (!IsUsable(puzzle)) return TExplanation{.Outcome = TExplanation::TOutcome::NoSolution};
+  const TReasoner reasoner(puzzle);
+  TOpen open{};
+  for (TLetterMask m = puzzle.Letters; m != 0; m &= m - 1) {
+    const int letter = std::countr_zero(m);
+    for (unsigned b = known[static_cast<std::size_t>(letter)] & AllDice; b != 0; b &= b - 1) {
+      open[static_cast<std::size_t>(std::countr_zero(b))] |= BitOf(letter);
+    }
+  }
+  // The dice are named when a full word has its letters placed, one on each die.
+  const TOpen placed = Placed(open);
+  const bool named = std::any_of(puzzle.Words.begin(), puzzle.Words.end(), [&](const auto& w) {
+    if (!IsFullWord(w)) return false;
+    for (std::size_t d = 0; d < DieCount; ++d) {
+      if ((LetterMask(w) & placed[d]) == 0) return false;
+    }
+    return true;
+  });
+  if (!named) return Explain(puzzle);
+  const std::uint64_t solutions = CountSolutions(puzzle);
+  std::optional<TOpen> solution;
+  if (solutions == 1) {
+    bool gaveUp = false;
+    solution = reasoner.Solve(open, gaveUp);
+  }
+  return TExplainer(reasoner,
+                    solution         ? 1
+                    : solutions == 1 ? 0
+                                     : solutions,
+                    solution, true)
+      .RunFrom(known);
 }
 
 std::array<unsigned, LetterCount> KnownAfter(const TPuzzle& puzzle, const TExplanation& explanation,

@@ -42,18 +42,21 @@
 //   trial        Supposing a letter on a die leads, by the rules above, to a contradiction: the
 //                letter is not on that die (and on its last die, when one is left). A trial may
 //                suppose again inside it, as deep as it needs (its depth); the shallowest trial
-//                found goes first. Its chain holds the steps, as the rules below Expert would
-//                take them under the supposition, that lead to the contradiction; the
-//                suppositions stay in the reason, never in the claims. Only suppositions that no
-//                solution has are tried: the one solution tells which, or for several solutions
-//                a search.
+//                found goes first; of those without a trial inside, among the letters with the
+//                fewest dice open, the one whose chain is the shortest to read of the first found
+//                and a few after it. Its chain holds the steps, as the rules below Expert would
+//                take them under the supposition, that lead to the contradiction, each with only
+//                the claims the contradiction rests on; the suppositions stay in the reason,
+//                never in the claims. Only suppositions that no solution has are tried: the one
+//                solution tells which, or for several solutions a search.
 //
 // A contradiction: a letter without a die; a die with more than six letters placed, or fewer
 // than six open to it; a full word with no letter for a die, or a word with two placed on one;
 // letters that can only go on two dice, more of them than those dice have free faces.
 //
-// A solved explanation leaves out the steps that place no letter and that no later step rests
-// on (its reasons' step numbers follow); its level is the highest of the steps kept.
+// A solved explanation leaves out the claims that place no letter and that no later step rests
+// on, and the steps left without a claim (its reasons' step numbers follow): a trial that puts
+// its letter on its last die claims that alone. Its level is the highest of the steps kept.
 //
 // The explanation ends Solved when every letter is placed, NoSolution as soon as what is known
 // holds a contradiction, and Stuck when no rule concludes anything new (the puzzle has several
@@ -61,13 +64,14 @@
 //
 // The starting word: a puzzle with one solution is explained from each full word in turn, and
 // its level is the lowest that one of them reaches; the explanation is the one from a word that
-// reaches it with the fewest steps, the first in the order of promise (StartingWordOrder) among
-// equals. Other puzzles are explained from the first full word in that order.
+// reaches it with the steps shortest to read (a trial weighs most, a placement that completes
+// its word least), the first in the order of promise (StartingWordOrder) among equals. Other
+// puzzles are explained from the first full word in that order.
 //
 // Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
 //   2. B on die 3: completes BITE
-//   3. H on die 1: HELM keeps it off dice 3 and 4 (L, E), NIGH off die 2 (I)
+//   3. H on die 1: HELM keeps it off dice 3 and 4, NIGH off die 2
 //   4. M on die 2: completes HELM
 //   ...
 //   Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY
@@ -197,6 +201,14 @@ struct TExplanation {
 // The whole explanation of `puzzle` (a usable one, IsUsable; any other gives an explanation with
 // no steps and the outcome NoSolution), from the starting word chosen as above.
 TExplanation Explain(const TPuzzle& puzzle);
+
+// The explanation from what a player knows: `known` holds, per letter index, the dice (bit d - 1
+// for die d) still open to it, in the numbering of the dice that names them after some full word
+// whose letters it places one on each die; each fact of it agrees with a solution. Its steps
+// follow from there as the whole explanation's do, numbered from 1; where a step names a step,
+// it is one of these. Without such a word placed, the whole explanation (Explain(puzzle)); a
+// `known` that no solution has gives an explanation without steps and the outcome NoSolution.
+TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known);
 
 // What the claims of the first `steps` steps of `explanation` on `puzzle` say (all of them when
 // `steps` is larger): bit d - 1 of entry n set when die d is still open to the letter with index

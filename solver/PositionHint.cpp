@@ -33,6 +33,26 @@ bool AgreesUnder(const TPosition& position, const std::array<TLetterMask, DieCou
   return true;
 }
 
+// What `position` knows that agrees with `dice`, per letter the dice open to it, in the
+// explanation's numbering: every die for a letter the player has neither placed nor marked.
+std::array<unsigned, LetterCount> KnownOf(const TPuzzle& puzzle, const TPosition& position,
+                                          const std::array<TLetterMask, DieCount>& dice,
+                                          const TRenaming& renaming) {
+  constexpr unsigned AllDice = (1U << DieCount) - 1;
+  std::array<unsigned, LetterCount> known{};
+  for (int n = 0; n < LetterCount; ++n) {
+    if ((puzzle.Letters >> n & 1U) == 0) continue;
+    unsigned open = AllDice;
+    for (std::size_t e = 0; e < DieCount; ++e) {
+      const bool there = (dice[e] >> n & 1U) != 0;
+      if (there && position.DieOf(LetterOf(n)) == renaming[e]) open = 1U << e;
+      if (!there && position.IsMarked(LetterOf(n), renaming[e])) open &= ~(1U << e);
+    }
+    known[static_cast<std::size_t>(n)] = open;
+  }
+  return known;
+}
+
 bool Known(const TPosition& position, const TClaim& claim) {
   const int placed = position.DieOf(claim.Letter);
   if (claim.On) return placed == claim.Die;
@@ -87,6 +107,15 @@ THint NextHint(const TPuzzle& puzzle, const TExplanation& explanation, const TPo
     if (known) continue;
     hint.Kind = THint::TKind::Step;
     hint.Number = static_cast<int>(i) + 1;
+    // Once the dice are named, the next step from what the player knows: it may use what the
+    // player found beyond the explanation's order.
+    if (i > 0) {
+      const TExplanation from =
+          Explain(puzzle, KnownOf(puzzle, position, explanation.Dice, renaming));
+      if (from.Outcome == TExplanation::TOutcome::Solved && !from.Steps.empty()) {
+        step = RenamedStep(from.Steps.front(), renaming);
+      }
+    }
     hint.Step = std::move(step);
     return hint;
   }

@@ -3,11 +3,14 @@
 // position does not already hold, with its dice in the player's numbering.
 //
 // From the player's position, what the player knows is what it places and marks: a letter on a
-// die, so not on the other three, and a letter not on a marked die. The hint is the first step
-// of the explanation (Explanation.h) whose claims are not all known, read with the explanation's
-// dice renamed to the player's (the first of the 24 renamings, in lexicographic order, under
-// which the position agrees with the solution). A position that agrees with no solution gets
-// no step: its mistakes come first.
+// die, so not on the other three, and a letter not on a marked die. The explanation's dice are
+// renamed to the player's by the first of the 24 renamings, in lexicographic order, under which
+// the position agrees with the solution. Until the player holds the naming of the dice (step 1),
+// that step is the hint; after it, the hint is the first step of the explanation from what the
+// player knows (Explain(puzzle, known)), so it may rest on letters the player found out of the
+// explanation's order. Its number is that of the first step of the whole explanation whose claims
+// are not all known. A position that agrees with no solution gets no step: its mistakes come
+// first.
 
 #include <array>
 

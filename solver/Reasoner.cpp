@@ -152,7 +152,8 @@ TCandidates::TCandidates(const TOpen& open) {
   }
 }
 
-TReasoner::TReasoner(const TPuzzle& puzzle) : letters_(puzzle.Letters) {
+TReasoner::TReasoner(const TPuzzle& puzzle, unsigned rules)
+    : rules_(rules), letters_(puzzle.Letters) {
   std::unordered_set<TLetterMask> seen;
   for (const std::string& word : puzzle.Words) {
     const TLetterMask mask = LetterMask(word);
@@ -358,17 +359,32 @@ std::optional<TContradiction> TReasoner::Check(const TOpen& open) const {
 }
 
 std::optional<TContradiction> TReasoner::Propagate(TOpen& open, int* rounds, int maxRounds) const {
+  using TRecordedRule = bool (TReasoner::*)(TOpen&, const TOpen&, TStep*) const;
+  // Each rule once, in the order the steps try them; `restart`: progress starts a new round.
+  struct TEntry {
+    unsigned Bit;
+    TRecordedRule Rule;
+    bool Restart;
+  };
+  static constexpr std::array<TEntry, 5> Table = {{
+      {RuleCountOnDie, &TReasoner::CountOnDie, true},
+      {RuleOnlyPlaceInWord, &TReasoner::OnlyPlaceInWord, true},
+      {RuleTiedLetters, &TReasoner::TiedLetters, false},
+      {RuleTiedDice, &TReasoner::TiedDice, false},
+      {RuleWordsFillDie, &TReasoner::WordsFillDie, false},
+  }};
   for (;;) {
     budget_ -= static_cast<std::int64_t>(words_.size()) + 1;
     if (rounds != nullptr && ++*rounds > maxRounds) return std::nullopt;
     if (auto contradiction = Check(open)) return contradiction;
-    if (Settle(open, Placed(open))) continue;
-    if (CountOnDie(open, Placed(open), nullptr)) continue;
-    if (OnlyPlaceInWord(open, Placed(open), nullptr)) continue;
-    bool hard = TiedLetters(open, Placed(open), nullptr);
-    hard |= TiedDice(open, Placed(open), nullptr);
-    hard |= WordsFillDie(open, Placed(open), nullptr);
-    if (!hard) return std::nullopt;
+    if ((rules_ & RuleSettle) != 0 && Settle(open, Placed(open))) continue;
+    bool changed = false;
+    for (const TEntry& entry : Table) {
+      if ((rules_ & entry.Bit) == 0) continue;
+      changed |= (this->*entry.Rule)(open, Placed(open), nullptr);
+      if (changed && entry.Restart) break;
+    }
+    if (!changed) return std::nullopt;
   }
 }
 

@@ -87,11 +87,24 @@ struct TRefutation {
 // search, and always settles whether a supposition leaves any solution.
 inline constexpr int Unbounded = LetterCount * DieCount;
 
+// The rules that Propagate runs, as bits of a mask; all of them unless a test leaves one out to
+// show that something depends on it.
+enum TRuleBit : unsigned {
+  RuleSettle = 1U << 0,
+  RuleCountOnDie = 1U << 1,
+  RuleOnlyPlaceInWord = 1U << 2,
+  RuleTiedLetters = 1U << 3,
+  RuleTiedDice = 1U << 4,
+  RuleWordsFillDie = 1U << 5,
+};
+inline constexpr unsigned AllRules = (1U << 6) - 1;
+
 class TReasoner {
  public:
   // The rules on `puzzle`'s words (a usable puzzle); words with the same letters count once,
-  // named by the first one spelled.
-  explicit TReasoner(const TPuzzle& puzzle);
+  // named by the first one spelled. `rules`: those Propagate runs (a test seam).
+  explicit TReasoner(const TPuzzle& puzzle, unsigned rules = AllRules);
+  unsigned Rules() const { return rules_; }
 
   TLetterMask Letters() const { return letters_; }
   // The letters of the words: Letters less the free ones.
@@ -134,9 +147,10 @@ class TReasoner {
   // than free faces.
   std::optional<TContradiction> Check(const TOpen& open) const;
 
-  // The rules below Expert applied, unrecorded, until none makes progress or a contradiction
-  // shows; `rounds`, where given, counts the rounds of the rules, and no more than `maxRounds`
-  // are taken (none found then).
+  // The rules below Expert (those of Rules()) applied, unrecorded, in the order of their levels:
+  // after any rule of Easy or Medium that makes progress the round starts again, the Hard ones
+  // run together; until none makes progress or a contradiction shows; `rounds`, where given, counts
+  // the rounds of the rules, and no more than `maxRounds` are taken (none found then).
   std::optional<TContradiction> Propagate(TOpen& open, int* rounds = nullptr,
                                           int maxRounds = std::numeric_limits<int>::max()) const;
 
@@ -161,6 +175,7 @@ class TReasoner {
   };
   std::optional<TFill> FillingWords(const TOpen& open, const TOpen& placed, std::size_t die) const;
 
+  unsigned rules_;
   TLetterMask letters_;
   TLetterMask wordLetters_ = 0;
   std::vector<TLetterMask> words_;

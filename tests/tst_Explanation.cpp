@@ -156,10 +156,14 @@ class TestExplanation : public QObject {
       level = std::max(level, LevelOf(step.Rule));
       QVERIFY(!step.Claims.empty());
       if (step.Rule == TRule::Trial) {
-        // The supposition's opposite, and the letter's last die when one is left.
-        QVERIFY(step.Claims.size() == 1 || (step.Claims.size() == 2 && step.Claims[1].On &&
-                                            step.Claims[1].Letter == step.Claims[0].Letter));
-        QCOMPARE(step.Supposition, (TClaim{step.Claims[0].Letter, step.Claims[0].Die, true}));
+        // The supposition's opposite, or the letter's last die, or both; of the supposed letter.
+        QVERIFY(step.Supposition && step.Supposition->On);
+        const TClaim opposite{step.Supposition->Letter, step.Supposition->Die, false};
+        QVERIFY(step.Claims.size() <= 2);
+        for (const TClaim& claim : step.Claims) {
+          QCOMPARE(claim.Letter, step.Supposition->Letter);
+          QVERIFY(claim == opposite || (claim.On && claim.Die != step.Supposition->Die));
+        }
         QVERIFY(step.Contradiction && step.Depth >= 1);
       }
       for (const TClaim& claim : step.Claims) {
@@ -282,6 +286,86 @@ class TestExplanation : public QObject {
     TOpen open = OpenAfter(puzzle, explanation, afterTrials);
     QVERIFY(!reasoner.Propagate(open));
     QCOMPARE(open, explanation.Dice);
+  }
+
+  // Each rule of the unrecorded propagation on its own concludes what the steps of that rule
+  // claim, from what is known before them: so the propagation leaves none of them out. Settle,
+  // the consequences no step states, alone places the letters of the steps of the last die.
+  // Tied dice, rare among steps, on a fixture: five letters placed on each of dice 1 and 2 of
+  // six disjoint words, U and V left only those two dice.
+  void propagationRunsEachRule_data() {
+    QTest::addColumn<unsigned>("rules");
+    QTest::addColumn<TRule>("rule");
+    QTest::addRow("partners and full dice") << unsigned{RuleSettle} << TRule::LastDie;
+    QTest::addRow("count on a die") << unsigned{RuleCountOnDie} << TRule::CountOnDie;
+    QTest::addRow("only place in a word")
+        << unsigned{RuleOnlyPlaceInWord} << TRule::OnlyPlaceInWord;
+    QTest::addRow("tied letters") << unsigned{RuleTiedLetters} << TRule::TiedLetters;
+    QTest::addRow("tied dice") << unsigned{RuleTiedDice} << TRule::TiedDice;
+    QTest::addRow("words fill a die") << unsigned{RuleWordsFillDie} << TRule::WordsFillDie;
+  }
+  void propagationRunsEachRule() {
+    QFETCH(unsigned, rules);
+    QFETCH(TRule, rule);
+    QCOMPARE(TReasoner(BuiltInPuzzle()).Rules(), AllRules);
+    const auto concludes = [&](const TReasoner& one, TOpen open, const TStep& step) {
+      QVERIFY(!one.Propagate(open));
+      for (const TClaim& claim : step.Claims) {
+        const unsigned dice = known::DiceOf(open, LetterIndex(claim.Letter));
+        QVERIFY2(claim.On ? dice == 1U << (claim.Die - 1) : (dice >> (claim.Die - 1) & 1U) == 0,
+                 ClaimText(0, claim));
+      }
+    };
+    int checked = 0;
+    if (rule == TRule::TiedDice) {
+      const TPuzzle puzzle = CheckPuzzle(DisjointWords).Puzzle;
+      TOpen open;
+      open.fill(puzzle.Letters);
+      for (char c : std::string("AEIMQ")) known::Place(open, LetterIndex(c), 1);
+      for (char c : std::string("BFJNR")) known::Place(open, LetterIndex(c), 2);
+      for (char c : std::string("UV")) open[2] &= ~LetterBit(c), open[3] &= ~LetterBit(c);
+      TStep step;
+      TOpen unchanged = open;
+      QVERIFY(TReasoner(puzzle).TiedDice(unchanged, known::Placed(open), &step));
+      QVERIFY(!step.Claims.empty());
+      concludes(TReasoner(puzzle, rules), open, step);
+      ++checked;
+    }
+    std::vector<TPuzzle> puzzles = {BuiltInPuzzle(), CheckPuzzle(MediumWords).Puzzle,
+                                    CheckPuzzle(HardWords).Puzzle, CheckPuzzle(ExpertWords).Puzzle};
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+      puzzles.push_back(PuzzleOf(reference::MinimalRandomPuzzle(seed)));
+    }
+    for (const TPuzzle& puzzle : puzzles) {
+      const TExplanation explanation = Explain(puzzle);
+      const TReasoner all(puzzle);
+      const TReasoner one(puzzle, rules);
+      for (std::size_t s = 1; s < explanation.Steps.size(); ++s) {
+        const TStep& step = explanation.Steps[s];
+        if (step.Rule != rule) continue;
+        TOpen open = OpenAfter(puzzle, explanation, s);
+        if (rules != RuleSettle) {
+          // The consequences first, as the steps take them.
+          while (all.Settle(open, known::Placed(open))) {
+          }
+          // Only steps that the rule itself concludes count.
+          TOpen settled = open;
+          const TReasoner settle(puzzle, RuleSettle);
+          QVERIFY(!settle.Propagate(settled));
+          if (std::all_of(step.Claims.begin(), step.Claims.end(), [&](const TClaim& claim) {
+                const unsigned dice = known::DiceOf(settled, LetterIndex(claim.Letter));
+                return claim.On ? dice == 1U << (claim.Die - 1)
+                                : (dice >> (claim.Die - 1) & 1U) == 0;
+              })) {
+            continue;
+          }
+        }
+        concludes(one, open, step);
+        if (QTest::currentTestFailed()) return;
+        ++checked;
+      }
+    }
+    QVERIFY(checked > 0);
   }
 
   // Free letters, in no word, go on the free faces in one step by elimination.

@@ -282,6 +282,32 @@ class TestPosition : public QObject {
              THint::TKind::SeveralSolutions);
   }
 
+  // Letters placed out of the explanation's order count: with TILE, B and W placed, the whole
+  // explanation would go on with H (step 3), but W completes FLEW's dice for F at once.
+  void hintUsesLettersPlacedOutOfOrder() {
+    const TPuzzle& puzzle = BuiltInPuzzle();
+    const TExplanation explanation = Explain(puzzle);
+    QCOMPARE(explanation.Steps[2].Claims, (std::vector<TClaim>{{'H', 1, true}}));
+    TPosition position;  // the explanation's dice 1, 2, 3, 4 are the player's 2, 4, 1, 3
+    PlaceAll(position, "TW", 2);
+    PlaceAll(position, "I", 4);
+    PlaceAll(position, "LB", 1);
+    PlaceAll(position, "E", 3);
+    const THint hint = NextHint(puzzle, explanation, position);
+    QCOMPARE(hint.Kind, THint::TKind::Step);
+    QCOMPARE(hint.Number, 3);
+    QCOMPARE(hint.Step.Rule, TRule::LastDie);
+    QCOMPARE(hint.Step.Claims, (std::vector<TClaim>{{'F', 4, true}}));
+    QCOMPARE(hint.Step.Causes.size(), std::size_t{1});
+    QCOMPARE(hint.Step.Causes.front().Word, std::string("FLEW"));
+    // A mark counts as well: with F marked off all but its die, the hint moves on past F.
+    TPosition marked = position;
+    for (int die : {1, 2, 3}) marked.SetMark('F', die, true);
+    const THint next = NextHint(puzzle, explanation, marked);
+    QCOMPARE(next.Kind, THint::TKind::Step);
+    QVERIFY(next.Step.Claims.front().Letter != 'F');
+  }
+
   // Short words and free letters: the words' letters decide, the free ones fill what is left.
   void shortWordsAndFreeLetters() {
     const TPuzzleCheck read = CheckPuzzle("without: Q X\nAB CDE FGHI\n");

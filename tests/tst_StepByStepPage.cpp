@@ -34,9 +34,9 @@ constexpr const char* FreeLettersPuzzle =
     "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK TROD ZERO";
 // One letter in every word: the step of its partners rules 20 letters off its die, the longest
 // step a puzzle can make.
-// An Expert puzzle whose trials make steps of some 500 characters.
+// An Expert puzzle whose trial makes a step of some 280 characters.
 constexpr const char* LongestStepPuzzle =
-    "BERM CURT JUMP SAGO LEPT LASH NEXT AMOK FANS VEIN WHIZ QUIZ";
+    "MEND DEBT YUPS PLUS CHAT FINS WAIL QUAY VAIN RAZE EXIT MUCK JERK";
 
 QStringList Lines(const QListWidget& list) {
   QStringList lines;

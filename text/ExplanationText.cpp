@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <iterator>
 
@@ -18,11 +20,31 @@ using TKind = TContradiction::TKind;
 QString Tr(const char* source) {
   return QCoreApplication::translate("text::ExplanationText", source);
 }
+// A text whose verb follows the number `n` of letters or words it names (German inflects it).
+QString Tr(const char* source, int n) {
+  return QCoreApplication::translate("text::ExplanationText", source, nullptr, n);
+}
+// What a link rests on, in brackets after it: a clause of its own, whose word order may differ
+// from the link's.
+struct TBracketed {
+  const char* Source;
+  const char* Comment;  // "in brackets"
+};
+QString TrInBrackets(TBracketed text, int n) {
+  return QCoreApplication::translate("text::ExplanationText", text.Source, text.Comment, n);
+}
 
 // "A", "A and B", "A, B and C".
 QString ListText(const QStringList& items) {
   if (items.size() <= 1) return items.value(0);
   return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 and %2"))
+      .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
+}
+
+// "A", "A or B", "A, B or C".
+QString EitherText(const QStringList& items) {
+  if (items.size() <= 1) return items.value(0);
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 or %2"))
       .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
@@ -75,22 +97,17 @@ QString CauseText(const solver::TCause& cause, bool first) {
   using TCauseKind = solver::TCause::TKind;
   const QString dice = DiceText(cause.Dice);
   switch (cause.Kind) {
-    case TCauseKind::Word: {
-      QStringList letters;
-      for (char c : cause.Letters) letters << QString(QLatin1Char(c));
-      const QString named = letters.join(QStringLiteral(", "));
+    case TCauseKind::Word:
+      // The word's letters on those dice are left to the reader, as a setter leaves them.
       if (first) {
         return (OneDie(cause.Dice)
-                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off die %2 (%3)"))
-                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                           "%1 keeps it off dice %2 (%3)")))
-            .arg(Word(cause.Word), dice, named);
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off die %2"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 keeps it off dice %2")))
+            .arg(Word(cause.Word), dice);
       }
-      return (OneDie(cause.Dice)
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off die %2 (%3)"))
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off dice %2 (%3)")))
-          .arg(Word(cause.Word), dice, named);
-    }
+      return (OneDie(cause.Dice) ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off die %2"))
+                                 : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 off dice %2")))
+          .arg(Word(cause.Word), dice);
     case TCauseKind::FullDie:
       return (OneDie(cause.Dice)
                   ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 is full"))
@@ -152,7 +169,7 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
           .arg(c.Die);
     case TKind::WordWithoutDie:
       return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                              "no letter of %1 could go on die %2"))
+                                              "%1 would have no letter for die %2"))
                        : Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                               "no letter of %1 can go on die %2")))
           .arg(Word(c.Word))
@@ -191,38 +208,87 @@ QString ClaimsText(const TStep& step) {
 
 namespace {
 
-// One link of a trial's chain, as what the supposition would lead to.
-QString LinkText(const TStep& link) {
-  QStringList on, off;
+// What a link that keeps letters off dice rests on: its word, the letters that fill two dice,
+// or the words that fill a die.
+QString ExclusionReason(const TStep& link) {
+  switch (link.Rule) {
+    case TRule::TiedLetters:
+      return Word(link.Word);
+    case TRule::TiedDice:
+      return TrInBrackets(QT_TRANSLATE_N_NOOP3("text::ExplanationText", "%1 would fill dice %2",
+                                               "in brackets"),
+                          std::popcount(link.Letters))
+          .arg(LettersText(link.Letters), DiceText(link.Dice));
+    case TRule::WordsFillDie: {
+      QStringList words;
+      for (const std::string& word : link.Words) words << Word(word);
+      return TrInBrackets(QT_TRANSLATE_N_NOOP3("text::ExplanationText", "%1 would fill die %2",
+                                               "in brackets"),
+                          static_cast<int>(words.size()))
+          .arg(ListText(words), QString::number(DieOf(link.Dice)));
+    }
+    default:
+      return {};
+  }
+}
+
+// The exclusions of a link, the letters with the same dice merged: "W and Z could not go on
+// dice 3 or 4", in the order of the letters' first claims.
+QString ExclusionsText(const TStep& link) {
+  std::vector<std::pair<unsigned, QStringList>> groups;  // dice, letters
+  std::array<unsigned, solver::LetterCount> dice{};
+  QString order;
   for (const solver::TClaim& claim : link.Claims) {
-    (claim.On ? on : off) << QString(QLatin1Char(claim.Letter));
+    const auto n = static_cast<std::size_t>(solver::LetterIndex(claim.Letter));
+    if (dice[n] == 0) order += QLatin1Char(claim.Letter);
+    dice[n] |= 1U << (claim.Die - 1);
+  }
+  for (QChar c : order) {
+    const unsigned of = dice[static_cast<std::size_t>(solver::LetterIndex(c.toLatin1()))];
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == of; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {of, {}});
+    group->second << QString(c);
+  }
+  QStringList parts;
+  for (const auto& [of, letters] : groups) {
+    QStringList items;
+    for (unsigned b = of; b != 0; b &= b - 1) items << QString::number(std::countr_zero(b) + 1);
+    const int n = static_cast<int>(letters.size());
+    parts << (OneDie(of)
+                  ? Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 could not go on die %2"), n)
+                  : Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 could not go on dice %2"),
+                       n))
+                 .arg(ListText(letters), EitherText(items));
+  }
+  //: A link of a trial's chain and, in brackets, what it rests on.
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (%2)"))
+      .arg(ListText(parts), ExclusionReason(link));
+}
+
+// One link of a trial's chain, as what the supposition would lead to; every link names the
+// word or the die it rests on.
+QString LinkText(const TStep& link) {
+  QStringList on;
+  for (const solver::TClaim& claim : link.Claims) {
+    if (claim.On) on << QString(QLatin1Char(claim.Letter));
   }
   const int die = link.Claims.empty() ? 0 : link.Claims.front().Die;
   switch (link.Rule) {
     case TRule::CountOnDie:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would fill die %2"))
+      return Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 would fill die %2"),
+                static_cast<int>(on.size()))
           .arg(ListText(on), QString::number(DieOf(link.Dice)));
     case TRule::Trial:
       //: A trial inside a trial's chain: its supposition is refuted in turn.
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "%1 could not go on die %2 (a further trial)"))
-          .arg(off.value(0), QString::number(die));
+          .arg(QString(QLatin1Char(link.Supposition ? link.Supposition->Letter : 'A')),
+               QString::number(link.Supposition ? link.Supposition->Die : die));
     case TRule::TiedLetters:
     case TRule::TiedDice:
-    case TRule::WordsFillDie: {
-      // Grouped by die, in the order of the claims' dice.
-      QStringList parts;
-      for (int d = 1; d <= solver::DieCount; ++d) {
-        QStringList letters;
-        for (const solver::TClaim& claim : link.Claims) {
-          if (claim.Die == d) letters << QString(QLatin1Char(claim.Letter));
-        }
-        if (letters.isEmpty()) continue;
-        parts << Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 could not go on die %2"))
-                     .arg(ListText(letters), QString::number(d));
-      }
-      return ListText(parts);
-    }
+    case TRule::WordsFillDie:
+      return ExclusionsText(link);
     default:
       break;
   }
@@ -232,6 +298,39 @@ QString LinkText(const TStep& link) {
   }
   return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2 (%3)"))
       .arg(ListText(on), QString::number(die), Word(link.Word));
+}
+
+// A link that puts one letter on a die because of its word.
+bool WordPlacement(const TStep& link) {
+  return (link.Rule == TRule::LastDie || link.Rule == TRule::OnlyPlaceInWord) &&
+         !link.Word.empty() && link.Claims.size() == 1 && link.Claims.front().On;
+}
+
+// The end of the run of links from `from` that place letters because of the same word.
+std::size_t SameWordEnd(const std::vector<TStep>& chain, std::size_t from) {
+  std::size_t end = from + 1;
+  if (!WordPlacement(chain[from])) return end;
+  while (end < chain.size() && WordPlacement(chain[end]) && chain[end].Word == chain[from].Word) {
+    ++end;
+  }
+  return end;
+}
+
+// Links from..end, each placing a letter because of one word, as one: "G would be on die 2 and
+// I on die 1 (GIBE)"; `gapped`: without the verb, after a placement.
+QString PlacementsText(const std::vector<TStep>& chain, std::size_t from, std::size_t end,
+                       bool gapped) {
+  QStringList parts;
+  for (std::size_t i = from; i < end; ++i) {
+    const solver::TClaim& claim = chain[i].Claims.front();
+    parts << (i == from && !gapped
+                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 would be on die %2"))
+                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 on die %2")))
+                 .arg(QLatin1Char(claim.Letter))
+                 .arg(claim.Die);
+  }
+  return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 (%2)"))
+      .arg(ListText(parts), Word(chain[from].Word));
 }
 
 }  // namespace
@@ -248,16 +347,16 @@ QString ReasonText(const TStep& step) {
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "by elimination, the letters in no word fill the free faces"));
     case TRule::OnlyPlaceInWord:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the only letter of %1 left for die %2"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no other letter for die %2"))
           .arg(Word(step.Word), QString::number(DieOf(step.Dice)));
     case TRule::CountOnDie:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "die %1 has one free face, and only %2 can go on it"))
+                                    "die %1's last face: only %2 can go on it"))
             .arg(QString::number(DieOf(step.Dice)), LettersText(step.Letters));
       }
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces, and only %3 can go on it"))
+                                  "die %1's %2 free faces: only %3 can go on them"))
           .arg(QString::number(DieOf(step.Dice)), NumberText(count), LettersText(step.Letters));
     case TRule::TiedLetters:
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 of %2 need dice %3 between them"))
@@ -275,19 +374,27 @@ QString ReasonText(const TStep& step) {
       QStringList words;
       for (const std::string& word : step.Words) words << Word(word);
       if (words.size() == 1) {
-        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                    "die %1 has one free face, which %2 needs"))
+        return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%2 needs die %1's last face"))
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                  "die %1 has %2 free faces; %3 each need a different one"))
+      //: The words share no letter that can go on the die: each takes a face of its own.
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%3 fill die %1's %2 free faces"))
           .arg(QString::number(DieOf(step.Dice)), NumberText(static_cast<int>(words.size())),
                ListText(words));
     }
     case TRule::Trial: {
       if (!step.Supposition || !step.Contradiction) return {};
       QStringList chain;
-      for (const TStep& link : step.Chain) chain << LinkText(link);
+      // After a placement, the next one leaves out its verb: "X would be on die 1 (NEXT),
+      // F on die 1 (FANS)".
+      bool placed = false;
+      for (std::size_t i = 0; i < step.Chain.size();) {
+        const std::size_t end = SameWordEnd(step.Chain, i);
+        const bool placement = WordPlacement(step.Chain[i]);
+        chain << (placement ? PlacementsText(step.Chain, i, end, placed) : LinkText(step.Chain[i]));
+        placed = placement;
+        i = end;
+      }
       chain << ContradictionText(*step.Contradiction, true);
       const QString reason =
           Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "if %1 were on die %2, %3"))

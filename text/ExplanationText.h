@@ -8,6 +8,11 @@
 //              count's digits grouped as the user's locale groups them), or "No solution: " and
 //              what cannot be satisfied
 //   level      "Level: Easy" (Medium, Hard, Expert); "Level: none" for no or several solutions
+//   trial      "if D were on die 1, K would be on die 2 (DANK), G on die 2 (GOAD), W and Z could
+//              not go on dice 3 or 4 (WHIZ) and no letter of SUCH could go on die 2": each link
+//              names the word or the dice it rests on; a placement after a placement leaves out
+//              the verb, placements by one word make one link, and a letter's exclusions from
+//              several dice one group
 
 #include <QString>
 #include <QStringList>

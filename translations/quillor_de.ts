@@ -519,22 +519,6 @@
         <translation>sechs</translation>
     </message>
     <message>
-        <source>%1 keeps it off die %2 (%3)</source>
-        <translation>%1 hält ihn von Würfel %2 fern (%3)</translation>
-    </message>
-    <message>
-        <source>%1 keeps it off dice %2 (%3)</source>
-        <translation>%1 hält ihn von den Würfeln %2 fern (%3)</translation>
-    </message>
-    <message>
-        <source>%1 off die %2 (%3)</source>
-        <translation>%1 von Würfel %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 off dice %2 (%3)</source>
-        <translation>%1 von den Würfeln %2 (%3)</translation>
-    </message>
-    <message>
         <source>die %1 is full</source>
         <translation>Würfel %1 ist voll</translation>
     </message>
@@ -587,8 +571,8 @@
         <translation>Würfel %1 bekommt keine sechs Buchstaben</translation>
     </message>
     <message>
-        <source>no letter of %1 could go on die %2</source>
-        <translation>passte kein Buchstabe von %1 auf Würfel %2</translation>
+        <source>%1 would have no letter for die %2</source>
+        <translation>hätte %1 keinen Buchstaben für Würfel %2</translation>
     </message>
     <message>
         <source>no letter of %1 can go on die %2</source>
@@ -619,17 +603,9 @@
         <translation>%1 nicht auf Würfel %2</translation>
     </message>
     <message>
-        <source>%1 would fill die %2</source>
-        <translation>füllte %1 Würfel %2</translation>
-    </message>
-    <message>
         <source>%1 could not go on die %2 (a further trial)</source>
         <extracomment>A trial inside a trial&apos;s chain: its supposition is refuted in turn.</extracomment>
         <translation>passte %1 nicht auf Würfel %2 (nach einer weiteren Probe)</translation>
-    </message>
-    <message>
-        <source>%1 could not go on die %2</source>
-        <translation>passte %1 nicht auf Würfel %2</translation>
     </message>
     <message>
         <source>%1 would be on die %2</source>
@@ -648,18 +624,6 @@
         <translation>durch Ausschluss: die Buchstaben, die in keinem Wort stehen, füllen die freien Seiten</translation>
     </message>
     <message>
-        <source>the only letter of %1 left for die %2</source>
-        <translation>der einzige Buchstabe von %1, der für Würfel %2 bleibt</translation>
-    </message>
-    <message>
-        <source>die %1 has one free face, and only %2 can go on it</source>
-        <translation>Würfel %1 hat eine freie Seite, und nur %2 passt darauf</translation>
-    </message>
-    <message>
-        <source>die %1 has %2 free faces, and only %3 can go on it</source>
-        <translation>Würfel %1 hat %2 freie Seiten, und nur %3 passen darauf</translation>
-    </message>
-    <message>
         <source>%1 of %2 need dice %3 between them</source>
         <translation>%1 von %2 brauchen die Würfel %3 für sich</translation>
     </message>
@@ -670,14 +634,6 @@
     <message>
         <source>%1 can only go on dice %2 and fill their %3 free faces</source>
         <translation>%1 passen nur auf die Würfel %2 und füllen ihre %3 freien Seiten</translation>
-    </message>
-    <message>
-        <source>die %1 has one free face, which %2 needs</source>
-        <translation>Würfel %1 hat eine freie Seite, die %2 braucht</translation>
-    </message>
-    <message>
-        <source>die %1 has %2 free faces; %3 each need a different one</source>
-        <translation>Würfel %1 hat %2 freie Seiten; %3 brauchen je eine andere</translation>
     </message>
     <message>
         <source>if %1 were on die %2, %3</source>
@@ -707,6 +663,89 @@
     <message>
         <source>Solved: %1</source>
         <translation>Gelöst: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps it off die %2</source>
+        <translation>%1 hält ihn von Würfel %2 fern</translation>
+    </message>
+    <message>
+        <source>%1 keeps it off dice %2</source>
+        <translation>%1 hält ihn von den Würfeln %2 fern</translation>
+    </message>
+    <message>
+        <source>%1 off die %2</source>
+        <translation>%1 von Würfel %2</translation>
+    </message>
+    <message>
+        <source>%1 off dice %2</source>
+        <translation>%1 von den Würfeln %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A link of a trial&apos;s chain and, in brackets, what it rests on.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no other letter for die %2</source>
+        <translation>%1 hat keinen anderen Buchstaben für Würfel %2</translation>
+    </message>
+    <message>
+        <source>die %1&apos;s last face: only %2 can go on it</source>
+        <translation>letzte Seite von Würfel %1: nur %2 passt darauf</translation>
+    </message>
+    <message>
+        <source>die %1&apos;s %2 free faces: only %3 can go on them</source>
+        <translation>%2 freie Seiten von Würfel %1: nur %3 passen darauf</translation>
+    </message>
+    <message>
+        <source>%2 needs die %1&apos;s last face</source>
+        <translation>%2 braucht die letzte Seite von Würfel %1</translation>
+    </message>
+    <message>
+        <source>%3 fill die %1&apos;s %2 free faces</source>
+        <extracomment>The words share no letter that can go on the die: each takes a face of its own.</extracomment>
+        <translation>%3 füllen die %2 freien Seiten von Würfel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 would fill die %2</source>
+        <translation>
+            <numerusform>füllte %1 Würfel %2</numerusform>
+            <numerusform>füllten %1 Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 would fill dice %2</source>
+        <comment>in brackets</comment>
+        <translation>
+            <numerusform>%1 füllte die Würfel %2</numerusform>
+            <numerusform>%1 füllten die Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 would fill die %2</source>
+        <comment>in brackets</comment>
+        <translation>
+            <numerusform>%1 füllte Würfel %2</numerusform>
+            <numerusform>%1 füllten Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 could not go on die %2</source>
+        <translation>
+            <numerusform>passte %1 nicht auf Würfel %2</numerusform>
+            <numerusform>passten %1 nicht auf Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 could not go on dice %2</source>
+        <translation>
+            <numerusform>passte %1 nicht auf die Würfel %2</numerusform>
+            <numerusform>passten %1 nicht auf die Würfel %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
