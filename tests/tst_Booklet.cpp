@@ -227,8 +227,15 @@ class TestBooklet : public QObject {
     QVERIFY(first < booklet.Pages.size());
     QVERIFY(first > booklet.PageOpening(Numbered("Puzzle %1", puzzles.size())));
     QStringList texts;
-    for (qsizetype page = first; page < booklet.Pages.size(); ++page)
-      texts += booklet.Pages[page].Texts();
+    // The answers read on across pages: each page's number at its foot and the heading of a
+    // page that continues them are left out, so a step that runs on to the next page reads whole.
+    for (qsizetype page = first; page < booklet.Pages.size(); ++page) {
+      QStringList words = booklet.Pages[page].Texts();
+      if (words.size() >= 2 && words[words.size() - 2] == "Page") words.resize(words.size() - 2);
+      if (page > first && words.size() >= 2 && words[0] == "Answers," && words[1] == "continued")
+        words.remove(0, 2);
+      texts += words;
+    }
     qsizetype from = 0;
     for (std::size_t k = 1; k <= puzzles.size(); ++k) {
       const TBookletPuzzle& puzzle = puzzles[k - 1];
