@@ -69,7 +69,7 @@
 // puzzles are explained from the first full word in that order.
 //
 // Worked example, the built-in words (level Easy, 21 steps):
-//   1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE
+//   1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice
 //   2. B on die 3: completes BITE
 //   3. H on die 1: HELM keeps it off dice 3 and 4, NIGH off die 2
 //   4. M on die 2: completes HELM

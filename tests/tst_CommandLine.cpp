@@ -336,9 +336,9 @@ class TestCommandLine : public QObject {
         << "\u201EStandardeingabe\u201C enth\u00E4lt kein brauchbares R\u00E4tsel: TILES: ein Wort "
            "hat h\u00F6chstens vier Buchstaben\n";
     const QString tile =
-        "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE";
+        "1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice";
     const QString abcd =
-        "1. A on die 1, B on die 2, C on die 3, D on die 4: the dice are named after ABCD";
+        "1. A on die 1, B on die 2, C on die 3, D on die 4: ABCD names the dice";
     QTest::addRow("explain the built-in words")
         << QStringList{"--explain", "puzzle.txt"} << builtIn << "" << 0
         << QStringList{"Level: Easy", tile, "...",
@@ -360,7 +360,7 @@ class TestCommandLine : public QObject {
         << QStringList{"--explain", "-"} << builtIn << "de_DE.UTF-8" << 0
         << QStringList{"Stufe: Leicht",
                        "1. T auf W\u00FCrfel 1, I auf W\u00FCrfel 2, L auf W\u00FCrfel 3, E auf "
-                       "W\u00FCrfel 4: die W\u00FCrfel sind nach TILE benannt",
+                       "W\u00FCrfel 4: TILE benennt die W\u00FCrfel",
                        "..."}
         << "";
     const QString tryHelp = "Try '" QUILLOR_PROGRAM " --help' for more information.\n";

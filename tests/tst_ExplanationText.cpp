@@ -48,7 +48,7 @@ class TestExplanationText : public QObject {
   void builtInWords() {
     const TExplanation explanation = Explain(BuiltInPuzzle());
     const QStringList expected = {
-        "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE",
+        "1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice",
         "2. B on die 3: completes BITE",
         "3. H on die 1: HELM keeps it off dice 3 and 4, NIGH off die 2",
         "4. M on die 2: completes HELM",
@@ -82,7 +82,7 @@ class TestExplanationText : public QObject {
     const TExplanation explanation =
         Explain(CheckPuzzle("FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO").Puzzle);
     const QStringList expected = {
-        "1. M on die 1, E on die 2, A on die 3, U on die 4: the dice are named after MEAU",
+        "1. M on die 1, E on die 2, A on die 3, U on die 4: MEAU names the dice",
         "2. O on die 3: if O were on die 2, F, K, Q and W could not go on die 3 (UNTO, MEJD, "
         "CMGO, BUSH and VRXY would fill die 3), X would be on die 3 (XQFW), S on die 3 (FRSQ) and "
         "YHKR would have no letter for die 3",
@@ -90,15 +90,15 @@ class TestExplanationText : public QObject {
         "4. D on die 3: completes MEJD",
         "5. F not on die 2, I not on die 2, K not on die 2: UNTO, JQOP, CMGO, BUSH and VRXY fill "
         "die 2's five free faces",
-        "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3's three free faces",
+        "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3",
         "7. F on die 4: if F were on die 1, Q would be on die 2 (JQOP), S on die 3 and R on die 4 "
         "(FRSQ), K on die 1 and H on die 2 (YHKR) and VRXY would have two letters on die 3",
         "8. H not on die 3: if H were on die 3, FRSQ would have no letter for die 3",
-        "9. I not on die 3: YHKR, XQFW and BUSH fill die 3's three free faces",
-        "10. W on die 3: TGWI has no other letter for die 3",
+        "9. I not on die 3: YHKR, XQFW and BUSH fill die 3",
+        "10. W on die 3: TGWI has no other letter for it",
         "11. H on die 2: if H were on die 1, K would be on die 4 (YHKR), Q on die 1 (FRSQ), X on "
         "die 2 (XQFW) and YHKR would have no letter for die 2",
-        "12. Q on die 2: FRSQ has no other letter for die 2",
+        "12. Q on die 2: FRSQ has no other letter for it",
         "13. P on die 1: completes JQOP",
         "14. X on die 1: completes XQFW",
         "15. R on die 3: FRSQ keeps it off dice 2 and 4, VRXY off die 1",
@@ -144,7 +144,7 @@ class TestExplanationText : public QObject {
                                                        .Word = "ZTFA",
                                                        .Letters = LetterMask("F"),
                                                        .Dice = 0b0100}
-                                              << "ZTFA has no other letter for die 3";
+                                              << "ZTFA has no other letter for it";
     QTest::addRow("a die's count, one letter")
         << TStep{.Rule = TRule::CountOnDie, .Letters = LetterMask("A"), .Dice = 0b1000}
         << "die 4's last face: only A can go on it";
@@ -168,7 +168,7 @@ class TestExplanationText : public QObject {
         << "CLAY needs die 2's last face";
     QTest::addRow("words fill a die")
         << TStep{.Rule = TRule::WordsFillDie, .Words = {"WHIZ", "DUSK", "GRIM"}, .Dice = 0b0010}
-        << "WHIZ, DUSK and GRIM fill die 2's three free faces";
+        << "WHIZ, DUSK and GRIM fill die 2";
     TStep chained = Trial(WordWithoutDie);
     chained.Chain = {TStep{.Claims = {{'K', 2, true}}, .Rule = TRule::LastDie, .Word = "DANK"},
                      TStep{.Claims = {{'G', 2, true}}, .Rule = TRule::CountOnDie, .Dice = 0b0010},
@@ -248,7 +248,7 @@ class TestExplanationText : public QObject {
     const TExplanation explanation = Explain(BuiltInPuzzle());
     const QStringList lines = text::ExplanationLines(explanation);
     QCOMPARE(lines.front(), QString::fromUtf8("1. T auf Würfel 1, I auf Würfel 2, L auf Würfel 3, "
-                                              "E auf Würfel 4: die Würfel sind nach TILE benannt"));
+                                              "E auf Würfel 4: TILE benennt die Würfel"));
     QCOMPARE(lines.back(), QString::fromUtf8("Gelöst: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, "
                                              "4 = DENPQY"));
     QCOMPARE(text::LevelLine(explanation), "Stufe: Leicht");

@@ -339,7 +339,7 @@ QString ReasonText(const TStep& step) {
   const int count = std::popcount(step.Letters);
   switch (step.Rule) {
     case TRule::NamedDice:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "the dice are named after %1"))
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 names the dice"))
           .arg(Word(step.Word));
     case TRule::LastDie:
       return PlacementText(step);
@@ -347,8 +347,9 @@ QString ReasonText(const TStep& step) {
       return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
                                   "by elimination, the letters in no word fill the free faces"));
     case TRule::OnlyPlaceInWord:
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no other letter for die %2"))
-          .arg(Word(step.Word), QString::number(DieOf(step.Dice)));
+      // "it": the die of the step's one claim.
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%1 has no other letter for it"))
+          .arg(Word(step.Word));
     case TRule::CountOnDie:
       if (count == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
@@ -377,10 +378,9 @@ QString ReasonText(const TStep& step) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%2 needs die %1's last face"))
             .arg(QString::number(DieOf(step.Dice)), words.front());
       }
-      //: The words share no letter that can go on the die: each takes a face of its own.
-      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%3 fill die %1's %2 free faces"))
-          .arg(QString::number(DieOf(step.Dice)), NumberText(static_cast<int>(words.size())),
-               ListText(words));
+      //: The words share no letter that can go on the die: each takes one of its free faces.
+      return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%2 fill die %1"))
+          .arg(QString::number(DieOf(step.Dice)), ListText(words));
     }
     case TRule::Trial: {
       if (!step.Supposition || !step.Contradiction) return {};

@@ -2,7 +2,7 @@
 // The lines of a puzzle's explanation (solver/Explanation.h), in the user's language.
 //
 //   step       "N. CLAIMS: REASON", CLAIMS "X on die D" or "X not on die D" joined by ", ", e.g.
-//              "1. T on die 1, I on die 2, L on die 3, E on die 4: the dice are named after TILE"
+//              "1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice"
 //   last line  "Solved: 1 = AHJTWZ, 2 = CFIMRS, 3 = BGKLOU, 4 = DENPQY" (each die's letters in
 //              alphabetical order), "Stuck: 7,962,624 solutions; open letters: EFGH..." (the
 //              count's digits grouped as the user's locale groups them), or "No solution: " and

@@ -616,8 +616,8 @@
         <translation>käme %1 auf Würfel %2 (%3)</translation>
     </message>
     <message>
-        <source>the dice are named after %1</source>
-        <translation>die Würfel sind nach %1 benannt</translation>
+        <source>%1 names the dice</source>
+        <translation>%1 benennt die Würfel</translation>
     </message>
     <message>
         <source>by elimination, the letters in no word fill the free faces</source>
@@ -690,8 +690,8 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1 has no other letter for die %2</source>
-        <translation>%1 hat keinen anderen Buchstaben für Würfel %2</translation>
+        <source>%1 has no other letter for it</source>
+        <translation>%1 hat keinen anderen Buchstaben dafür</translation>
     </message>
     <message>
         <source>die %1&apos;s last face: only %2 can go on it</source>
@@ -706,9 +706,9 @@
         <translation>%2 braucht die letzte Seite von Würfel %1</translation>
     </message>
     <message>
-        <source>%3 fill die %1&apos;s %2 free faces</source>
-        <extracomment>The words share no letter that can go on the die: each takes a face of its own.</extracomment>
-        <translation>%3 füllen die %2 freien Seiten von Würfel %1</translation>
+        <source>%2 fill die %1</source>
+        <extracomment>The words share no letter that can go on the die: each takes one of its free faces.</extracomment>
+        <translation>%2 füllen Würfel %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 would fill die %2</source>
