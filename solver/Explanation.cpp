@@ -38,6 +38,18 @@ constexpr int ChainLooks = 12;
 // without the letters and the words it names.
 constexpr std::size_t PlacementLength = 5;
 constexpr std::size_t ExclusionLength = 6;
+// About the words of a claim, of one cause of a placement, of a trial's reason less its chain
+// (the supposition and the contradiction), and of the other reasons without the letters named.
+constexpr std::size_t ClaimLength = 4;
+constexpr std::size_t CauseLength = 4;
+constexpr std::size_t TrialLength = 12;
+constexpr std::size_t OtherReasonLength = 6;
+// The starting words, among the best few by weight at the lowest level, whose explanations are
+// written in full to keep the shortest to read.
+constexpr std::size_t Finalists = 2;
+// How much heavier than the lightest run at the lowest level a run may grow before it stops, in
+// percent: the finalists come from the runs that finish.
+constexpr std::size_t SlackPercent = 20;
 
 // The step or link (ChainBase + link) of a record, and the record of its claim `claim`.
 int ItemOf(int record) {
@@ -125,6 +137,53 @@ std::size_t Weight(const TStep& step) {
     default:
       return 4;
   }
+}
+
+// What a trial's chain costs a reader, about in words: a placement, or an exclusion with each
+// letter it names and what its reason names.
+std::size_t ChainLength(const std::vector<TStep>& links) {
+  std::size_t length = 0;
+  for (const TStep& link : links) {
+    switch (link.Rule) {
+      case TRule::LastDie:
+      case TRule::OnlyPlaceInWord:
+        length += PlacementLength;
+        break;
+      case TRule::TiedDice:
+        length +=
+            ExclusionLength + link.Claims.size() + static_cast<std::size_t>(Bits(link.Letters));
+        break;
+      case TRule::WordsFillDie:
+        length += ExclusionLength + link.Claims.size() + link.Words.size();
+        break;
+      default:
+        length += ExclusionLength + link.Claims.size();
+    }
+  }
+  return length;
+}
+
+// What the steps of an explanation with chains cost a reader, about in words: each claim, and
+// each reason by what it names.
+std::size_t ReadingLength(const std::vector<TStep>& steps) {
+  std::size_t length = 0;
+  for (const TStep& step : steps) {
+    length += 1 + ClaimLength * step.Claims.size();
+    switch (step.Rule) {
+      case TRule::LastDie:
+        length += Completes(step) ? 2 : CauseLength * step.Causes.size();
+        break;
+      case TRule::Trial:
+        length += TrialLength + ChainLength(step.Chain);
+        break;
+      case TRule::WordsFillDie:
+        length += 3 + step.Words.size();
+        break;
+      default:
+        length += OtherReasonLength + static_cast<std::size_t>(Bits(step.Letters));
+    }
+  }
+  return length;
 }
 
 // A run stops as soon as it cannot beat the best so far: a level above Level, or at that level
@@ -647,26 +706,7 @@ class TExplainer {
     TContradiction Contradiction{};
     // What the chain costs a reader, about in words: a placement, or an exclusion with each
     // letter it names and what its reason names.
-    std::size_t Length() const {
-      std::size_t length = 0;
-      for (const TStep& link : Links) {
-        switch (link.Rule) {
-          case TRule::LastDie:
-          case TRule::OnlyPlaceInWord:
-            length += PlacementLength;
-            break;
-          case TRule::TiedDice:
-            length += ExclusionLength + link.Claims.size() + Bits(link.Letters);
-            break;
-          case TRule::WordsFillDie:
-            length += ExclusionLength + link.Claims.size() + link.Words.size();
-            break;
-          default:
-            length += ExclusionLength + link.Claims.size();
-        }
-      }
-      return length;
-    }
+    std::size_t Length() const { return ChainLength(Links); }
   };
 
   // The chain of a trial of `depth`, the supposition `c` on `before`: the steps the rules below
@@ -793,25 +833,53 @@ TExplanation Explain(const TPuzzle& puzzle) {
   bool gaveUp = false;
   const std::optional<TOpen> solution = reasoner.Solve(open, gaveUp);
   if (!solution) return once(starts.front(), std::nullopt);
-  // Each starting word in turn, each run stopped as soon as it cannot beat the best so far.
+  // Each starting word in turn, each run stopped as soon as it is above the lowest level so far
+  // or, at that level, weighs much more than the lightest (Slack); each run kept.
   std::optional<TBound> best;
-  std::size_t chosen = 0;
+  struct TRun {
+    std::size_t Start;
+    TBound Reached;
+  };
+  std::vector<TRun> runs;
   for (std::size_t s = 0; s < starts.size(); ++s) {
+    std::optional<TBound> bound = best;
+    if (bound) bound->Steps += bound->Steps * SlackPercent / 100;
     const auto explanation =
-        TExplainer(reasoner, solutions, Renamed(*solution, starts[s]), false).Run(starts[s], best);
+        TExplainer(reasoner, solutions, Renamed(*solution, starts[s]), false).Run(starts[s], bound);
     if (!explanation || !explanation->Level) continue;
     std::size_t weight = 0;
     for (const TStep& step : explanation->Steps) weight += Weight(step);
     const TBound reached{*explanation->Level, weight};
+    runs.push_back({s, reached});
     if (!best || reached.Level < best->Level ||
         (reached.Level == best->Level && reached.Steps < best->Steps)) {
       best = reached;
-      chosen = s;
     }
     // Every Easy run places one letter a step, so none takes fewer steps than another.
     if (best->Level == TLevel::Easy) break;
   }
-  return once(starts[chosen], Renamed(*solution, starts[chosen]));
+  // The runs at the lowest level, lightest first (the first in the order of promise among
+  // equals).
+  std::vector<std::size_t> improved;
+  std::erase_if(runs, [&](const TRun& run) { return run.Reached.Level != best->Level; });
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const TRun& a, const TRun& b) { return a.Reached.Steps < b.Reached.Steps; });
+  for (const TRun& run : runs) improved.push_back(run.Start);
+  if (improved.empty()) return once(starts.front(), Renamed(*solution, starts.front()));
+  // The lightest few written in full: the one shortest to read of those that keep the lightest
+  // one's level (the lightest among equals).
+  TExplanation chosen =
+      once(starts[improved.front()], Renamed(*solution, starts[improved.front()]));
+  std::size_t shortest = ReadingLength(chosen.Steps);
+  for (std::size_t k = 1; k < Finalists && k < improved.size(); ++k) {
+    TExplanation other = once(starts[improved[k]], Renamed(*solution, starts[improved[k]]));
+    const std::size_t length = ReadingLength(other.Steps);
+    if (other.Level == chosen.Level && length < shortest) {
+      shortest = length;
+      chosen = std::move(other);
+    }
+  }
+  return chosen;
 }
 
 TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known) {
