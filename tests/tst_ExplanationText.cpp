@@ -89,7 +89,7 @@ class TestExplanationText : public QObject {
         "3. J on die 4: MEJD keeps it off dice 1 and 2, JQOP off die 3",
         "4. D on die 3: completes MEJD",
         "5. F not on die 2, I not on die 2, K not on die 2: UNTO, JQOP, CMGO, BUSH and VRXY fill "
-        "die 2's five free faces",
+        "die 2",
         "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3",
         "7. F on die 4: if F were on die 1, Q would be on die 2 (JQOP), S on die 3 and R on die 4 "
         "(FRSQ), K on die 1 and H on die 2 (YHKR) and VRXY would have two letters on die 3",
