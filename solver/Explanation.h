@@ -63,10 +63,11 @@
 // solutions; its trials then stop after a bounded amount of work, about 0.1 s).
 //
 // The starting word: a puzzle with one solution is explained from each full word in turn, and
-// its level is the lowest that one of them reaches; the explanation is the one from a word that
-// reaches it with the steps shortest to read (a trial weighs most, a placement that completes
-// its word least), the first in the order of promise (StartingWordOrder) among equals. Other
-// puzzles are explained from the first full word in that order.
+// its level is the lowest that one of them reaches. The two words that reach it with the
+// lightest steps (a trial weighs most, a placement that completes its word least; the first in
+// the order of promise, StartingWordOrder, among equals) are written in full, chains and all,
+// and the one shorter to read is kept, the lightest among equals, and only where its level is
+// the lightest one's. Other puzzles are explained from the first full word in that order.
 //
 // Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice

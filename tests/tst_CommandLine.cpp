@@ -335,10 +335,8 @@ class TestCommandLine : public QObject {
         << QStringList{}
         << "\u201EStandardeingabe\u201C enth\u00E4lt kein brauchbares R\u00E4tsel: TILES: ein Wort "
            "hat h\u00F6chstens vier Buchstaben\n";
-    const QString tile =
-        "1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice";
-    const QString abcd =
-        "1. A on die 1, B on die 2, C on die 3, D on die 4: ABCD names the dice";
+    const QString tile = "1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice";
+    const QString abcd = "1. A on die 1, B on die 2, C on die 3, D on die 4: ABCD names the dice";
     QTest::addRow("explain the built-in words")
         << QStringList{"--explain", "puzzle.txt"} << builtIn << "" << 0
         << QStringList{"Level: Easy", tile, "...",
@@ -351,8 +349,7 @@ class TestCommandLine : public QObject {
         << "";
     QTest::addRow("explain no solution")
         << QStringList{"--explain", "puzzle.txt"} << noSolution << "" << 0
-        << QStringList{"Level: none", abcd, "...", "No solution: E has no die left"}
-        << "";
+        << QStringList{"Level: none", abcd, "...", "No solution: E has no die left"} << "";
     QTest::addRow("explain an unusable file")
         << QStringList{"--explain", "puzzle.txt"} << QByteArray("TILES\n") << "" << 2
         << QStringList{} << tiles;
