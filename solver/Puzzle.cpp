@@ -26,18 +26,24 @@ std::size_t ShortWordCode(std::string_view word) {
   return code;
 }
 
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = UpperCase(c);
-  return upper;
+// Whether `entry` starts with the keyword of the line "without:", in any case.
+bool StartsWithKeyword(std::string_view entry) {
+  if (entry.size() < WithoutKeyword.size()) return false;
+  for (std::size_t k = 0; k < WithoutKeyword.size(); ++k) {
+    if (UpperCase(entry[k]) != WithoutKeyword[k]) return false;
+  }
+  return true;
 }
 
-// The one reader of the format: calls word(entry) for each word, upper-cased, and
-// line(entries) for each line "without:" with the entries after its keyword as typed, in
-// reading order; either stops the reading by returning false.
+// The one reader of the format: calls word(entry) for each word, upper-cased in a buffer of
+// the reader's own (valid during the call), and line(entries) for each line "without:" with the
+// entries after its keyword as typed, in reading order; either stops the reading by returning
+// false. One pass over `text`, no allocation per word beyond the buffer's growth.
 template <typename TWord, typename TLine>
 void ReadFormat(std::string_view text, TWord word, TLine line) {
   if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  std::string upper;
+  std::vector<std::string_view> entries;
   std::size_t i = 0;
   while (i <= text.size()) {
     std::size_t end = i;
@@ -46,38 +52,44 @@ void ReadFormat(std::string_view text, TWord word, TLine line) {
     // Past a comment, the line's end.
     while (end < text.size() && !IsLineEnd(text[end])) ++end;
     i = end + 1;
-    std::vector<std::string_view> entries;
-    for (std::size_t j = 0; j < content.size();) {
+    std::size_t j = 0;
+    while (j < content.size() && IsSeparator(content[j])) ++j;
+    const bool named = StartsWithKeyword(content.substr(j));
+    // "without:Q X" names Q as well as "without: Q X" does.
+    if (named) j += WithoutKeyword.size();
+    entries.clear();
+    while (j < content.size()) {
       while (j < content.size() && IsSeparator(content[j])) ++j;
       std::size_t k = j;
       while (k < content.size() && !IsSeparator(content[k])) ++k;
-      if (k > j) entries.push_back(content.substr(j, k - j));
+      if (k > j) {
+        if (named) {
+          entries.push_back(content.substr(j, k - j));
+        } else {
+          upper.assign(content.substr(j, k - j));
+          for (char& c : upper) c = UpperCase(c);
+          if (!word(upper)) return;
+        }
+      }
       j = k;
     }
-    if (!entries.empty() && UpperCased(entries.front()).starts_with(WithoutKeyword)) {
-      // "without:Q X" names Q as well as "without: Q X" does.
-      entries.front().remove_prefix(WithoutKeyword.size());
-      if (entries.front().empty()) entries.erase(entries.begin());
-      if (!line(entries)) return;
-      continue;
-    }
-    for (std::string_view entry : entries) {
-      if (!word(UpperCased(entry))) return;
-    }
+    if (named && !line(entries)) return;
   }
 }
 
 }  // namespace
 
 TWordProblem WordProblemOf(std::string_view word) {
+  // One pass: a character outside A to Z anywhere comes first, then the length, then a repeat.
+  TLetterMask letters = 0;
+  bool twice = false;
   for (char c : word) {
     if (!IsLetter(c)) return TWordProblem::NotALetter;
+    twice |= (letters & LetterBit(c)) != 0;
+    letters |= LetterBit(c);
   }
   if (word.size() > LettersPerWord) return TWordProblem::TooLong;
-  if (std::popcount(LetterMask(word)) != static_cast<int>(word.size())) {
-    return TWordProblem::LetterTwice;
-  }
-  return TWordProblem::None;
+  return twice ? TWordProblem::LetterTwice : TWordProblem::None;
 }
 
 bool IsFullWord(std::string_view word) {
@@ -112,6 +124,8 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
   bool failed = false;
   bool lineSeen = false;
   std::vector<std::string> words;
+  TLetterMask used = 0;   // the letters of the words
+  bool fullWord = false;  // some word has four letters
   std::vector<bool> seen;
   const auto fail = [&](TProblem problem) {
     check.Problem = problem;
@@ -120,25 +134,27 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
   };
   ReadFormat(
       text,
-      [&](std::string word) {
+      [&](const std::string& word) {
         switch (WordProblemOf(word)) {
           case TWordProblem::None:
             break;
           case TWordProblem::NotALetter:
-            check.Word = std::move(word);
+            check.Word = word;
             return fail(TProblem::NotALetter);
           case TWordProblem::TooLong:
-            check.Word = std::move(word);
+            check.Word = word;
             return fail(TProblem::TooLong);
           case TWordProblem::LetterTwice:
-            check.Word = std::move(word);
+            check.Word = word;
             return fail(TProblem::LetterTwice);
         }
         if (seen.empty()) seen.resize(ShortWordCodes);
         const std::size_t code = ShortWordCode(word);
         if (!seen[code]) {
           seen[code] = true;
-          words.push_back(std::move(word));
+          words.push_back(word);
+          used |= LetterMask(word);
+          fullWord |= word.size() == LettersPerWord;
         }
         return true;
       },
@@ -164,9 +180,7 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
         return true;
       });
   if (failed) return check;
-  const TPuzzle puzzle = PuzzleOfWords(std::move(words), check.OnNoDie);
-  const TLetterMask used = WordLetters(puzzle);
-  if (puzzle.Words.empty()) {
+  if (words.empty()) {
     check.Problem = TProblem::NoWords;
     return check;
   }
@@ -176,7 +190,7 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
     return check;
   }
   if ((used & check.OnNoDie) != 0) {
-    for (const std::string& word : puzzle.Words) {
+    for (const std::string& word : words) {
       const TLetterMask named = LetterMask(word) & check.OnNoDie;
       if (named == 0) continue;
       check.Problem = TProblem::OnNoDie;
@@ -185,16 +199,15 @@ TPuzzleCheck CheckPuzzle(std::string_view text) {
       return check;
     }
   }
-  if (std::none_of(puzzle.Words.begin(), puzzle.Words.end(),
-                   [](const std::string& word) { return word.size() == LettersPerWord; })) {
+  if (!fullWord) {
     check.Problem = TProblem::NoFullWord;
     return check;
   }
   check.Usable = true;
   check.Problem = TProblem::None;
-  check.Words = puzzle.Words.size();
+  check.Words = words.size();
   check.WordLetters = std::popcount(used);
-  check.Puzzle = puzzle;
+  check.Puzzle = {std::move(words), check.OnNoDie != 0 ? AlphabetMask & ~check.OnNoDie : used};
   return check;
 }
 
@@ -202,8 +215,8 @@ std::vector<std::string> PuzzleEntries(std::string_view text) {
   std::vector<std::string> entries;
   ReadFormat(
       text,
-      [&](std::string word) {
-        entries.push_back(std::move(word));
+      [&](const std::string& word) {
+        entries.push_back(word);
         return true;
       },
       [](const std::vector<std::string_view>&) { return true; });

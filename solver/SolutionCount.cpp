@@ -170,13 +170,16 @@ std::uint64_t CountSolutions(const TPuzzle& puzzle) {
   std::vector<TLetterMask> words;
   std::unordered_set<TLetterMask> seen;
   bool fullWords = true;
+  TLetterMask used = 0;
   for (const std::string& word : puzzle.Words) {
     const TLetterMask mask = LetterMask(word);
-    fullWords &= IsFullWord(word);
+    // Usable: every word is of the kind, so four letters make a full word.
+    fullWords &= word.size() == LettersPerWord;
+    used |= mask;
     if (seen.insert(mask).second) words.push_back(mask);
   }
   // The walk over unions of two dice holds when every word has one letter on each die.
-  if (fullWords && FreeLetters(puzzle) == 0) return TUnionWalk(std::move(words)).Sum() / Pairings;
+  if (fullWords && used == puzzle.Letters) return TUnionWalk(std::move(words)).Sum() / Pairings;
   return TColouringCount(words, puzzle.Letters).Solutions();
 }
 

@@ -45,11 +45,10 @@ QString CheckText(const solver::TPuzzleCheck& check) {
   using TProblem = solver::TPuzzleCheck::TProblem;
   switch (check.Problem) {
     case TProblem::None: {
-      const solver::TLetterMask free = solver::FreeLetters(check.Puzzle);
       const QString counts = Tr(QT_TRANSLATE_NOOP("text::CheckText", "%1 words, %2 letters"))
                                  .arg(check.Words)
                                  .arg(check.WordLetters);
-      if (free == 0) return counts;
+      if (check.WordLetters == solver::DieLetterCount) return counts;
       return Tr(QT_TRANSLATE_NOOP("text::CheckText", "%1, %2 on no die"))
           .arg(counts, LetterList(solver::LettersOnNoDie(check.Puzzle)));
     }
