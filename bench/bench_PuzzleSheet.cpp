@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "bench/SheetBenchmarkMain.h"
 #include "sheet/PuzzleSheet.h"
 #include "solver/Explanation.h"
 #include "solver/SolutionCount.h"
@@ -69,12 +70,4 @@ BENCHMARK(BM_SheetValues_RecountedBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunSheetBenchmarks(argc, argv); }

@@ -28,7 +28,6 @@ constexpr double AnswersGapMillimetres = 8;
 constexpr double BookletTitlePoints = TitlePoints + 6;
 constexpr double PuzzleHeadingPoints = TextPoints + 5;
 constexpr double AnswerHeadingPoints = TextPoints + 3;
-const QColor RuleShade(0x99, 0x99, 0x99);
 
 QString BookletTitle() { return Tr(QT_TRANSLATE_NOOP("sheet::Booklet", "Letter Dice Puzzles")); }
 

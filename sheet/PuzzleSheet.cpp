@@ -41,8 +41,6 @@ constexpr double SolutionPoints = 10;
 constexpr double SolutionLeadMillimetres = 1;
 constexpr double SolutionIndentMillimetres = 6;
 
-const QColor RuleShade(0x99, 0x99, 0x99);
-
 QString Title() { return Tr(QT_TRANSLATE_NOOP("sheet::PuzzleSheet", "Letter Dice Puzzle")); }
 
 QString DieName(int number) {

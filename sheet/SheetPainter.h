@@ -21,6 +21,8 @@ inline constexpr double MillimetresPerInch = 25.4;
 inline constexpr double MillimetresPerPoint = MillimetresPerInch / 72;
 // The colour of everything the sheet prints: a sheet is printed on white paper in black.
 inline const QColor Ink(Qt::black);
+// The grey of the rules between parts of a page.
+inline const QColor RuleShade(0x99, 0x99, 0x99);
 
 class TSheetPainter {
  public:

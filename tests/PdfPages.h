@@ -42,6 +42,12 @@ inline QString InfoField(const QString& info, const QString& field) {
   return line.match(info).captured(1).trimmed();
 }
 
+// The part of a page of `size` (in points) inside the sheet's margins, less the boxes' slack.
+inline QRectF InsideMargins(const QSizeF& size) {
+  const double inset = MarginPoints - BoxSlackPoints;
+  return QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
+}
+
 struct TWord {
   QString Text;
   QRectF Box;  // in points from the page's top-left corner

@@ -292,10 +292,7 @@ class TestBooklet : public QObject {
     const TBooklet booklet(Fixture(fixture), size, nets);
     QCOMPARE(booklet.Result.Problem, QString());
     for (qsizetype page = 0; page < booklet.Pages.size(); ++page) {
-      const QRectF inside =
-          QRectF(QPointF(0, 0), booklet.Pages[page].Size)
-              .adjusted(MarginPoints - BoxSlackPoints, MarginPoints - BoxSlackPoints,
-                        BoxSlackPoints - MarginPoints, BoxSlackPoints - MarginPoints);
+      const QRectF inside = InsideMargins(booklet.Pages[page].Size);
       for (const TWord& word : booklet.Pages[page].Words)
         QVERIFY2(inside.contains(word.Box),
                  qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(word.Text)));

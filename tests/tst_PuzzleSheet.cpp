@@ -423,10 +423,7 @@ class TestPuzzleSheet : public QObject {
     const TSheet sheet(Fixture(fixture), size);
     QCOMPARE(sheet.Problem, QString());
     for (qsizetype page = 0; page < sheet.Pages.size(); ++page) {
-      const QRectF inside =
-          QRectF(QPointF(0, 0), sheet.Pages[page].Size)
-              .adjusted(MarginPoints - BoxSlackPoints, MarginPoints - BoxSlackPoints,
-                        BoxSlackPoints - MarginPoints, BoxSlackPoints - MarginPoints);
+      const QRectF inside = InsideMargins(sheet.Pages[page].Size);
       for (const TWord& word : sheet.Pages[page].Words)
         QVERIFY2(inside.contains(word.Box),
                  qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(word.Text)));
@@ -449,10 +446,7 @@ class TestPuzzleSheet : public QObject {
     QCOMPARE(sheet.Problem, QString());
     constexpr int Dpi = 100;
     const QSizeF page = sheet.Pages.front().Size;
-    const QRectF inside =
-        QRectF(QPointF(0, 0), page)
-            .adjusted(MarginPoints - BoxSlackPoints, MarginPoints - BoxSlackPoints,
-                      BoxSlackPoints - MarginPoints, BoxSlackPoints - MarginPoints);
+    const QRectF inside = InsideMargins(page);
     const int last = static_cast<int>(sheet.Pages.size());
     for (const auto& [number, rows] : {std::pair{1, BlankNetRows}, std::pair{last, NetRows}}) {
       // A net is at least 30 mm across, a letter less than 20 mm.

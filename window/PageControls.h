@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/Application.h"
+
 namespace window {
 
 // `widget`, carrying `name` as its objectName, by which tests and screen readers find it.
@@ -17,5 +19,14 @@ Widget* Named(Widget* widget, const char* name) {
 // A page's push button: Return presses it as Space does, the caption's `&` marks its shortcut
 // letter, and it is no dialog's default.
 QPushButton* MakePageButton(QWidget* parent, const char* name, const QString& caption);
+
+// Runs `handler` of `page` when `button` is clicked while enabled, guarded: an error that escapes
+// it goes to the error box and the event loop goes on.
+template <typename Page>
+void WireButton(Page* page, QPushButton* button, void (Page::*handler)()) {
+  QObject::connect(button, &QPushButton::clicked, page, [page, button, handler] {
+    if (button->isEnabled()) widgets::RunGuarded([=] { (page->*handler)(); });
+  });
+}
 
 }  // namespace window

@@ -189,9 +189,7 @@ void TPlayPage::Build() {
 
 void TPlayPage::WireHandlers() {
   const auto wire = [this](QPushButton* button, void (TPlayPage::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] {
-      if (button->isEnabled()) widgets::RunGuarded([=, this] { (this->*handler)(); });
-    });
+    WireButton(this, button, handler);
   };
   wire(CheckBtn, &TPlayPage::CheckBtnClick);
   wire(MistakesBtn, &TPlayPage::MistakesBtnClick);

@@ -403,8 +403,7 @@ void TPuzzlePage::CreateControls() {
 
 void TPuzzlePage::WireHandlers() {
   const auto wire = [this](QPushButton* button, void (TPuzzlePage::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { widgets::RunGuarded([=, this] { (this->*handler)(); }); });
+    WireButton(this, button, handler);
   };
   wire(UsePuzzleBtn, &TPuzzlePage::UsePuzzleBtnClick);
   wire(BuiltInBtn, &TPuzzlePage::BuiltInBtnClick);

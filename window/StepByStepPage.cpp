@@ -205,9 +205,7 @@ void TStepByStepPage::CreateDicePanel() {
 
 void TStepByStepPage::WireHandlers() {
   const auto wire = [this](QPushButton* button, void (TStepByStepPage::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] {
-      if (button->isEnabled()) widgets::RunGuarded([=, this] { (this->*handler)(); });
-    });
+    WireButton(this, button, handler);
   };
   wire(NextHintBtn, &TStepByStepPage::NextHintBtnClick);
   wire(ShowAllBtn, &TStepByStepPage::ShowAllBtnClick);
