@@ -34,6 +34,8 @@ constexpr int ClaimSlots = LetterCount * DieCount;
 constexpr int ChainBase = 1 << 24;
 // The candidates after the first refuted one whose chains are written to find the shortest.
 constexpr int ChainLooks = 12;
+// The same for a trial that goes before the Hard rules.
+constexpr int FirstChainLooks = 0;
 // About the words of a link that places a letter, and of one that keeps letters off dice
 // without the letters and the words it names.
 constexpr std::size_t PlacementLength = 5;
@@ -47,6 +49,11 @@ constexpr std::size_t OtherReasonLength = 6;
 // The starting words, among the best few by weight at the lowest level, whose explanations are
 // written in full to keep the shortest to read.
 constexpr std::size_t Finalists = 2;
+// The longest chains (ChainLength) of the trials that, in the explanations of an Expert puzzle
+// written in full, go before the Hard rules: each finalist is written under each limit, and the
+// shortest to read kept. A trial of a short chain can replace a Hard step's exclusions and the
+// steps that cite them; one of a longer chain, a few such steps at once.
+constexpr std::array<std::size_t, 2> TrialsFirst = {10, 60};
 // How much heavier than the lightest run at the lowest level a run may grow before it stops, in
 // percent: the finalists come from the runs that finish.
 constexpr std::size_t SlackPercent = 20;
@@ -175,6 +182,10 @@ std::size_t ReadingLength(const std::vector<TStep>& steps) {
         break;
       case TRule::Trial:
         length += TrialLength + ChainLength(step.Chain);
+        // A short die names the letters left for it.
+        if (step.Contradiction && step.Contradiction->Kind == TContradiction::TKind::DieShort) {
+          length += static_cast<std::size_t>(Bits(step.Contradiction->Letters));
+        }
         break;
       case TRule::WordsFillDie:
         length += 3 + step.Words.size();
@@ -203,10 +214,16 @@ bool Completes(const TStep& step) {
 class TExplainer {
  public:
   // `solution`: for a puzzle with one solution, that solution with the dice named after the
-  // starting word; `chains`: whether trials get their chains.
+  // starting word; `chains`: whether trials get their chains; `trialsFirst`: for a puzzle known
+  // to be Expert, with chains, the longest chain (ChainLength) of a trial that goes before the
+  // Hard rules.
   TExplainer(const TReasoner& reasoner, std::uint64_t solutions, std::optional<TOpen> solution,
-             bool chains)
-      : reasoner_(reasoner), solutions_(solutions), solution_(solution), chains_(chains) {}
+             bool chains, std::optional<std::size_t> trialsFirst = std::nullopt)
+      : reasoner_(reasoner),
+        solutions_(solutions),
+        solution_(solution),
+        chains_(chains),
+        trialsFirst_(chains ? trialsFirst : std::nullopt) {}
 
   // None when `bound` stops it.
   std::optional<TExplanation> Run(const std::string& start, std::optional<TBound> bound) {
@@ -305,7 +322,19 @@ class TExplainer {
   // level, the rule that sees more at once goes first: a die's count before the only place in
   // each word that it also settles.
   TNext NextStep(const TBoard& board, TLevel ceiling) {
-    TNext next = NextBelowExpert(board, ceiling);
+    // A trial with a short chain can read shorter than a Hard rule's exclusions and the steps
+    // that cite them; where the puzzle is Expert anyway, it may go first.
+    const bool trialsFirst = trialsFirst_ && ceiling == TLevel::Expert;
+    TNext next = NextBelowExpert(board, trialsFirst ? TLevel::Medium : ceiling);
+    if (trialsFirst && next.Beyond) {
+      // A chain reads about a placement a round of the rules.
+      const auto rounds = static_cast<int>(*trialsFirst_ / PlacementLength) + 1;
+      auto trial = TrialStep(board, rounds);
+      if (trial && ChainLength(trial->Chain) <= *trialsFirst_) {
+        return {std::move(trial)};
+      }
+      next = NextBelowExpert(board, ceiling);
+    }
     if (next.Step || next.Beyond || ceiling < TLevel::Expert) return next;
     if ((board.Announced & reasoner_.Letters()) == reasoner_.Letters()) return {};
     return {TrialStep(board)};
@@ -512,8 +541,12 @@ class TExplainer {
     return step;
   }
 
-  std::optional<TStep> TrialStep(const TBoard& board) {
+  // The trial step; with `mostRounds`, only one without a trial inside, refuted within that
+  // many rounds of the rules.
+  std::optional<TStep> TrialStep(const TBoard& board,
+                                 int mostRounds = std::numeric_limits<int>::max()) {
     if (reasoner_.OutOfBudget()) return std::nullopt;
+    const bool bounded = mostRounds != std::numeric_limits<int>::max();
     std::vector<TCandidate> candidates;
     for (const TCandidate& c : TCandidates(board.Open)) {
       if (Refutable(board, c)) candidates.push_back(c);
@@ -523,12 +556,13 @@ class TExplainer {
     // first among equals): its chain is the shortest to read. Beyond the tried depths, the first
     // refutable supposition with trials nested as deep as it needs.
     for (int nesting : TrialNestings) {
+      if (bounded && nesting > 0) break;
       std::optional<std::pair<TCandidate, TRefutation>> found;
       int looks = QuickLooks;
       for (const TCandidate& c : candidates) {
         if (found && looks-- == 0) break;
         // Only a refutation in fewer rounds than the best so far counts.
-        const int most = found ? found->second.Rounds - 1 : std::numeric_limits<int>::max();
+        const int most = found ? found->second.Rounds - 1 : mostRounds;
         const auto refutation =
             reasoner_.Refute(TReasoner::Supposing(board.Open, c), nesting, most);
         if (!refutation) continue;
@@ -539,7 +573,9 @@ class TExplainer {
       TStep step = TrialOf(board, found->first, found->second);
       trialSupport_ = TSupport{.All = true};
       if (!chains_) return step;
-      if (nesting == 0) return ShortestTrial(board, candidates, std::move(step), *found);
+      if (nesting == 0) {
+        return ShortestTrial(board, candidates, std::move(step), *found, mostRounds);
+      }
       if (auto chain = ChainOf(board, found->first, step.Depth))
         Attach(board, step, std::move(*chain));
       return step;
@@ -550,17 +586,19 @@ class TExplainer {
   // Of the trials without a trial inside, `found` and those of the few candidates after it,
   // the one whose chain is the shortest to read (the first among equals).
   TStep ShortestTrial(const TBoard& board, const std::vector<TCandidate>& candidates, TStep step,
-                      const std::pair<TCandidate, TRefutation>& found) {
+                      const std::pair<TCandidate, TRefutation>& found, int mostRounds) {
     std::optional<TChain> best = ChainOf(board, found.first, step.Depth);
     auto at = std::find_if(candidates.begin(), candidates.end(), [&](const TCandidate& c) {
       return c.Letter == found.first.Letter && c.Die == found.first.Die;
     });
     // Only letters with as many dice open as the first: with fewer, a refutation places it.
     const int dice = Bits(DiceOf(board.Open, found.first.Letter));
-    int looks = ChainLooks;
+    // A trial before the Hard rules looks at fewer: its refutations are bounded already.
+    int looks = mostRounds == std::numeric_limits<int>::max() ? ChainLooks : FirstChainLooks;
     for (++at; at != candidates.end() && looks-- > 0; ++at) {
       if (Bits(DiceOf(board.Open, at->Letter)) != dice) break;
-      const auto refutation = reasoner_.Refute(TReasoner::Supposing(board.Open, *at), 0);
+      const auto refutation =
+          reasoner_.Refute(TReasoner::Supposing(board.Open, *at), 0, mostRounds);
       if (!refutation) continue;
       auto chain = ChainOf(board, *at, 1);
       if (!chain || (best && chain->Length() >= best->Length())) continue;
@@ -771,6 +809,7 @@ class TExplainer {
   std::uint64_t solutions_;
   std::optional<TOpen> solution_;
   bool chains_;
+  std::optional<std::size_t> trialsFirst_;
   // Per letter, the dice that some solution found so far gives it.
   std::array<unsigned, LetterCount> possible_{};
   // With chains: per step, what it rests on; and that of the trial found last.
@@ -820,8 +859,9 @@ TExplanation Explain(const TPuzzle& puzzle) {
     if (IsFullWord(word)) starts.push_back(std::move(word));
   }
   const std::uint64_t solutions = CountSolutions(puzzle);
-  const auto once = [&](const std::string& start, std::optional<TOpen> solution) {
-    return *TExplainer(reasoner, solutions, solution, true).Run(start, std::nullopt);
+  const auto once = [&](const std::string& start, std::optional<TOpen> solution,
+                        std::optional<std::size_t> trialsFirst = std::nullopt) {
+    return *TExplainer(reasoner, solutions, solution, true, trialsFirst).Run(start, std::nullopt);
   };
   if (solutions != 1) return once(starts.front(), std::nullopt);
   // The one solution, its dice named after the first starting word.
@@ -867,19 +907,24 @@ TExplanation Explain(const TPuzzle& puzzle) {
   for (const TRun& run : runs) improved.push_back(run.Start);
   if (improved.empty()) return once(starts.front(), Renamed(*solution, starts.front()));
   // The lightest few written in full: the one shortest to read of those that keep the lightest
-  // one's level (the lightest among equals).
-  TExplanation chosen =
-      once(starts[improved.front()], Renamed(*solution, starts[improved.front()]));
-  std::size_t shortest = ReadingLength(chosen.Steps);
-  for (std::size_t k = 1; k < Finalists && k < improved.size(); ++k) {
-    TExplanation other = once(starts[improved[k]], Renamed(*solution, starts[improved[k]]));
-    const std::size_t length = ReadingLength(other.Steps);
-    if (other.Level == chosen.Level && length < shortest) {
-      shortest = length;
-      chosen = std::move(other);
+  // one's level (the lightest among equals). An Expert puzzle's are written with trials of
+  // short chains before the Hard rules, under each limit of TrialsFirst.
+  std::vector<std::optional<std::size_t>> orders = {std::nullopt};
+  if (best->Level == TLevel::Expert) orders.assign(TrialsFirst.begin(), TrialsFirst.end());
+  std::optional<TExplanation> chosen;
+  std::size_t shortest = 0;
+  for (std::size_t k = 0; k < Finalists && k < improved.size(); ++k) {
+    const std::string& start = starts[improved[k]];
+    for (const std::optional<std::size_t>& order : orders) {
+      TExplanation other = once(start, Renamed(*solution, start), order);
+      const std::size_t length = ReadingLength(other.Steps);
+      if (!chosen || (other.Level == chosen->Level && length < shortest)) {
+        shortest = length;
+        chosen = std::move(other);
+      }
     }
   }
-  return chosen;
+  return *chosen;
 }
 
 TExplanation Explain(const TPuzzle& puzzle, const std::array<unsigned, LetterCount>& known) {

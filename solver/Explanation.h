@@ -67,7 +67,10 @@
 // lightest steps (a trial weighs most, a placement that completes its word least; the first in
 // the order of promise, StartingWordOrder, among equals) are written in full, chains and all,
 // and the one shorter to read is kept, the lightest among equals, and only where its level is
-// the lightest one's. Other puzzles are explained from the first full word in that order.
+// the lightest one's. An Expert puzzle's are written with a trial before the Hard rules where
+// the trial's chain is short, under each of two limits on its length, and the shortest to read
+// of the four kept: such a trial can take the place of a Hard step's exclusions and of the steps
+// that cite them. Other puzzles are explained from the first full word in that order.
 //
 // Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice
@@ -117,7 +120,7 @@ struct TContradiction {
   enum class TKind {
     LetterWithoutDie,  // Letter has no die left
     DieOverfull,       // Die holds more than six letters
-    DieShort,          // Die has fewer letters open to it than it has faces
+    DieShort,          // Die has fewer letters open to it (Letters) than it has faces
     WordWithoutDie,    // no letter of Word can go on Die
     WordOnOneDie,      // two letters of Word on Die
     DiceOverfull,      // Letters can only go on Dice, which have fewer free faces than Letters
@@ -126,7 +129,9 @@ struct TContradiction {
   char Letter = 0;          // where the kind names a letter
   int Die = 0;              // where the kind names a die (1..4)
   std::string Word{};       // where the kind names a word
-  TLetterMask Letters = 0;  // DiceOverfull: the letters not yet placed that can only go on Dice
+  // DiceOverfull: the letters not yet placed that can only go on Dice; DieShort: the letters
+  // open to Die, those placed on it among them.
+  TLetterMask Letters = 0;
   unsigned Dice = 0;        // DiceOverfull: the dice, bit d - 1 for die d
   int FreeFaces = 0;        // DiceOverfull: the faces of Dice not yet taken by placed letters
   bool operator==(const TContradiction&) const = default;

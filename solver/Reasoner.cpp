@@ -203,7 +203,8 @@ bool TReasoner::OnlyPlaceInWord(TOpen& open, const TOpen& placed, TStep* record)
     if (!full_[w]) continue;
     for (std::size_t d = 0; d < DieCount; ++d) {
       const TLetterMask only = words_[w] & open[d];
-      if (!OneBit(only)) continue;
+      // A letter placed on the die already stands there alone: nothing new.
+      if (!OneBit(only) || (only & placed[d]) != 0) continue;
       conclusions.Begin({.Rule = TRule::OnlyPlaceInWord,
                          .Word = Name(w),
                          .Letters = only,
@@ -288,19 +289,26 @@ std::optional<TReasoner::TFill> TReasoner::FillingWords(const TOpen& open, const
   // Each full word's letters open to the die, by their number: after the only place in a word,
   // every full word without a letter on the die has two to four of them.
   needs_.clear();
-  for (int size = 2; size <= LettersPerWord; ++size) {
-    for (std::size_t w = 0; w < words_.size(); ++w) {
-      const TLetterMask letters = words_[w] & open[die];
-      if (full_[w] && (words_[w] & placed) == 0 && Bits(letters) == size) {
-        needs_.push_back({letters, w});
-      }
-    }
+  for (std::size_t w = 0; w < words_.size(); ++w) {
+    const TLetterMask letters = words_[w] & open[die];
+    if (full_[w] && (words_[w] & placed) == 0 && Bits(letters) >= 2) needs_.push_back({letters, w});
   }
+  // Fewest letters first, in the order of the words among equals.
+  std::sort(needs_.begin(), needs_.end(), [](const auto& a, const auto& b) {
+    const int left = Bits(a.first), right = Bits(b.first);
+    return left != right ? left < right : a.second < b.second;
+  });
   TFill fill;
   int nodes = FillSearchNodes;
   const auto search = [&](auto& self, std::size_t from, TLetterMask used) -> bool {
     if (fill.Count == free) return used != unplaced;
-    for (std::size_t i = from; i < needs_.size() && --nodes > 0; ++i) {
+    // The words come by their number of letters: each still to take needs as many letters of
+    // the die that no other takes as the next one has at least, and a word of its own.
+    const int missing = free - fill.Count;
+    const int left = Bits(unplaced & ~used);
+    for (std::size_t i = from;
+         i + static_cast<std::size_t>(missing) <= needs_.size() && --nodes > 0; ++i) {
+      if (Bits(needs_[i].first) * missing > left) break;
       if ((needs_[i].first & used) != 0) continue;
       fill.Words[static_cast<std::size_t>(fill.Count++)] = needs_[i].second;
       if (self(self, i + 1, used | needs_[i].first)) return true;
@@ -330,7 +338,8 @@ std::optional<TContradiction> TReasoner::Check(const TOpen& open) const {
   }
   for (int d = 1; d <= DieCount; ++d) {
     if (Bits(open[static_cast<std::size_t>(d - 1)]) < FacesPerDie) {
-      return TContradiction{.Kind = TKind::DieShort, .Die = d};
+      return TContradiction{
+          .Kind = TKind::DieShort, .Die = d, .Letters = open[static_cast<std::size_t>(d - 1)]};
     }
   }
   for (std::size_t w = 0; w < words_.size(); ++w) {

@@ -31,7 +31,7 @@ TExplanation NoSolution(TContradiction contradiction) {
 
 const TContradiction WithoutDie{.Kind = TKind::LetterWithoutDie, .Letter = 'X'};
 const TContradiction Overfull{.Kind = TKind::DieOverfull, .Die = 2};
-const TContradiction Short{.Kind = TKind::DieShort, .Die = 2};
+const TContradiction Short{.Kind = TKind::DieShort, .Die = 2, .Letters = LetterMask("ABCDE")};
 const TContradiction WordWithoutDie{.Kind = TKind::WordWithoutDie, .Die = 3, .Word = "CLAY"};
 const TContradiction WordOnOneDie{.Kind = TKind::WordOnOneDie, .Die = 3, .Word = "CLAY"};
 const TContradiction DiceOverfull{
@@ -83,36 +83,36 @@ class TestExplanationText : public QObject {
         Explain(CheckPuzzle("FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO").Puzzle);
     const QStringList expected = {
         "1. M on die 1, E on die 2, A on die 3, U on die 4: MEAU names the dice",
-        "2. O on die 3: if O were on die 2, F, K, Q and W could not go on die 3 (UNTO, MEJD, "
-        "CMGO, BUSH and VRXY would fill die 3), X would be on die 3 (XQFW), S on die 3 (FRSQ) and "
-        "YHKR would have no letter for die 3",
-        "3. J on die 4: MEJD keeps it off dice 1 and 2, JQOP off die 3",
-        "4. D on die 3: completes MEJD",
-        "5. F not on die 2, I not on die 2, K not on die 2: UNTO, JQOP, CMGO, BUSH and VRXY fill "
+        "2. J on die 4: if J were on die 3, O would be on die 2 (UNTO), K, R, V and Y could not "
+        "go on die 3 (UNTO, CMGO, XQFW and BUSH would fill die 3), H would be on die 3 (YHKR), "
+        "F on die 3 (FRSQ) and VRXY would have no letter for die 3",
+        "3. D on die 3: completes MEJD",
+        "4. O on die 3: if O were on die 2, UNTO, JQOP, CMGO and BUSH would fill die 3 and VRXY "
+        "would have no letter for die 3",
+        "5. Q on die 2: if Q were on die 1, P would be on die 2 (JQOP), K, R, V and Y could not "
+        "go on die 2 (UNTO, CMGO, XQFW and BUSH would fill die 2), H would be on die 2 (YHKR), "
+        "S on die 3 (BUSH), R on die 4 and F on die 2 (FRSQ) and VRXY would have no letter for "
         "die 2",
-        "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3",
-        "7. F on die 4: if F were on die 1, Q would be on die 2 (JQOP), S on die 3 and R on die 4 "
-        "(FRSQ), K on die 1 and H on die 2 (YHKR) and VRXY would have two letters on die 3",
-        "8. H not on die 3: if H were on die 3, FRSQ would have no letter for die 3",
-        "9. I not on die 3: YHKR, XQFW and BUSH fill die 3",
-        "10. W on die 3: TGWI has no other letter for it",
-        "11. H on die 2: if H were on die 1, K would be on die 4 (YHKR), Q on die 1 (FRSQ), X on "
-        "die 2 (XQFW) and YHKR would have no letter for die 2",
-        "12. Q on die 2: FRSQ has no other letter for it",
-        "13. P on die 1: completes JQOP",
-        "14. X on die 1: completes XQFW",
-        "15. R on die 3: FRSQ keeps it off dice 2 and 4, VRXY off die 1",
-        "16. S on die 1: completes FRSQ",
-        "17. B on die 3: completes BUSH",
-        "18. Y on die 4: YHKR keeps it off dice 2 and 3, VRXY off die 1",
-        "19. K on die 1: completes YHKR",
-        "20. V on die 2: completes VRXY",
-        "21. I not on die 1: UNTO needs die 1's last face",
-        "22. I on die 4: TGWI keeps it off die 3, step 21 off die 1, step 5 off die 2",
-        "23. G on die 2: TGWI keeps it off dice 3 and 4, CMGO off die 1",
-        "24. C on die 4: completes CMGO",
-        "25. T on die 1: completes TGWI",
-        "26. N on die 2: completes UNTO",
+        "6. P on die 1: completes JQOP",
+        "7. R not on die 4: if R were on die 4, W would be on die 4 (XQFW) and only C, J, R, U "
+        "and W could go on die 4",
+        "8. F on die 4: FRSQ has no other letter for it",
+        "9. W on die 3: if W were on die 1, X would be on die 3 (XQFW), R on die 1 and S on die "
+        "3 (FRSQ), H on die 2 (BUSH), T on die 2 (UNTO), G on die 4 and I on die 3 (TGWI) and "
+        "YHKR would have no letter for die 3",
+        "10. X on die 1: completes XQFW",
+        "11. R on die 3: FRSQ keeps it off dice 2 and 4, VRXY off die 1",
+        "12. S on die 1: completes FRSQ",
+        "13. H on die 2: BUSH keeps it off dice 1 and 4, YHKR off die 3",
+        "14. B on die 3: completes BUSH",
+        "15. Y on die 4: YHKR keeps it off dice 2 and 3, VRXY off die 1",
+        "16. K on die 1: completes YHKR",
+        "17. V on die 2: completes VRXY",
+        "18. G on die 2: if G were on die 4, only F, G, J, U and Y could go on die 4",
+        "19. C on die 4: completes CMGO",
+        "20. T on die 1: UNTO keeps it off dice 3 and 4, TGWI off die 2",
+        "21. I on die 4: completes TGWI",
+        "22. N on die 2: completes UNTO",
         "Solved: 1 = KMPSTX, 2 = EGHNQV, 3 = ABDORW, 4 = CFIJUY",
     };
     QCOMPARE(text::ExplanationLines(explanation), expected);
@@ -197,7 +197,7 @@ class TestExplanationText : public QObject {
     QTest::addRow("trial: an overfull die")
         << Trial(Overfull) << "if A were on die 3, die 2 would hold more than six letters";
     QTest::addRow("trial: a short die")
-        << Trial(Short) << "if A were on die 3, die 2 could not get six letters";
+        << Trial(Short) << "if A were on die 3, only A, B, C, D and E could go on die 2";
     QTest::addRow("trial: a word without a letter for a die")
         << Trial(WordWithoutDie) << "if A were on die 3, CLAY would have no letter for die 3";
     QTest::addRow("trial: a word with two letters on a die")
@@ -229,7 +229,7 @@ class TestExplanationText : public QObject {
     QTest::addRow("no solution: an overfull die")
         << NoSolution(Overfull) << "No solution: die 2 holds more than six letters";
     QTest::addRow("no solution: a short die")
-        << NoSolution(Short) << "No solution: die 2 cannot get six letters";
+        << NoSolution(Short) << "No solution: only A, B, C, D and E can go on die 2";
     QTest::addRow("no solution: a word with two letters on a die")
         << NoSolution(WordOnOneDie) << "No solution: CLAY has two letters on die 3";
     QTest::addRow("no solution: overfull dice")
@@ -261,28 +261,34 @@ class TestExplanationText : public QObject {
   void germanLinks_data() {
     QTest::addColumn<TStep>("link");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("last");  // the link last in its chain
     const auto off = [](std::vector<TClaim> claims, TRule rule) {
       return TStep{.Claims = std::move(claims), .Rule = rule, .Word = "WHIZ"};
     };
     QTest::addRow("one letter off one die")
         << off({{'W', 3, false}}, TRule::TiedLetters)
+        << QString::fromUtf8("passte W nicht auf Würfel 3 (WHIZ)")
         << QString::fromUtf8("passte W nicht auf Würfel 3 (WHIZ)");
     QTest::addRow("three letters off one die")
         << off({{'C', 3, false}, {'G', 3, false}, {'W', 3, false}}, TRule::TiedLetters)
+        << QString::fromUtf8("passten C, G und W nicht auf Würfel 3 (WHIZ)")
         << QString::fromUtf8("passten C, G und W nicht auf Würfel 3 (WHIZ)");
     QTest::addRow("one letter off two dice")
         << off({{'W', 3, false}, {'W', 4, false}}, TRule::TiedLetters)
+        << QString::fromUtf8("passte W nicht auf die Würfel 3 oder 4 (WHIZ)")
         << QString::fromUtf8("passte W nicht auf die Würfel 3 oder 4 (WHIZ)");
     QTest::addRow("two letters off two dice")
         << off({{'W', 3, false}, {'Z', 3, false}, {'W', 4, false}, {'Z', 4, false}},
                TRule::TiedLetters)
+        << QString::fromUtf8("passten W und Z nicht auf die Würfel 3 oder 4 (WHIZ)")
         << QString::fromUtf8("passten W und Z nicht auf die Würfel 3 oder 4 (WHIZ)");
     QTest::addRow("one letter fills two dice")
         << TStep{.Claims = {{'J', 4, false}},
                  .Rule = TRule::TiedDice,
                  .Letters = LetterMask("A"),
                  .Dice = 0b1100}
-        << QString::fromUtf8("passte J nicht auf Würfel 4 (A füllte die Würfel 3 und 4)");
+        << QString::fromUtf8("passte J nicht auf Würfel 4 (A füllte die Würfel 3 und 4)")
+        << QString::fromUtf8("füllte A die Würfel 3 und 4");
     QTest::addRow("two letters fill two dice")
         << TStep{.Claims = {{'J', 4, false}, {'L', 4, false}},
                  .Rule = TRule::TiedDice,
@@ -290,35 +296,46 @@ class TestExplanationText : public QObject {
                  .Dice = 0b1100}
         << QString::fromUtf8(
                "passten J und L nicht auf Würfel 4 (A und B füllten die Würfel 3 "
-               "und 4)");
+               "und 4)")
+        << QString::fromUtf8("füllten A und B die Würfel 3 und 4");
     QTest::addRow("one word fills a die")
         << TStep{.Claims = {{'Q', 2, false}},
                  .Rule = TRule::WordsFillDie,
                  .Words = {"CURT"},
                  .Dice = 0b0010}
-        << QString::fromUtf8("passte Q nicht auf Würfel 2 (CURT füllte Würfel 2)");
+        << QString::fromUtf8("passte Q nicht auf Würfel 2 (CURT füllte Würfel 2)")
+        << QString::fromUtf8("füllte CURT Würfel 2");
     QTest::addRow("two words fill a die")
         << TStep{.Claims = {{'Q', 2, false}},
                  .Rule = TRule::WordsFillDie,
                  .Words = {"CURT", "JUMP"},
                  .Dice = 0b0010}
-        << QString::fromUtf8("passte Q nicht auf Würfel 2 (CURT und JUMP füllten Würfel 2)");
+        << QString::fromUtf8("passte Q nicht auf Würfel 2 (CURT und JUMP füllten Würfel 2)")
+        << QString::fromUtf8("füllten CURT und JUMP Würfel 2");
     QTest::addRow("one letter fills a die")
         << TStep{.Claims = {{'G', 2, true}}, .Rule = TRule::CountOnDie, .Dice = 0b0010}
-        << QString::fromUtf8("füllte G Würfel 2");
+        << QString::fromUtf8("füllte G Würfel 2") << QString::fromUtf8("füllte G Würfel 2");
     QTest::addRow("two letters fill a die") << TStep{.Claims = {{'G', 2, true}, {'K', 2, true}},
                                                      .Rule = TRule::CountOnDie,
                                                      .Dice = 0b0010}
+                                            << QString::fromUtf8("füllten G und K Würfel 2")
                                             << QString::fromUtf8("füllten G und K Würfel 2");
   }
   void germanLinks() {
     QFETCH(TStep, link);
     QFETCH(QString, text);
+    QFETCH(QString, last);
     QVERIFY(widgets::InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     TStep trial = Trial(WithoutDie);
+    trial.Chain = {link,
+                   TStep{.Claims = {{'W', 3, false}}, .Rule = TRule::TiedLetters, .Word = "WHIZ"}};
+    QCOMPARE(text::ReasonText(trial),
+             QString::fromUtf8("wäre A auf Würfel 3, %1, passte W nicht auf Würfel 3 (WHIZ) und "
+                               "hätte X keinen Würfel mehr")
+                 .arg(text));
     trial.Chain = {link};
     QCOMPARE(text::ReasonText(trial),
-             QString::fromUtf8("wäre A auf Würfel 3, %1 und hätte X keinen Würfel mehr").arg(text));
+             QString::fromUtf8("wäre A auf Würfel 3, %1 und hätte X keinen Würfel mehr").arg(last));
   }
 
   // Placements by one word are one link, and a placement after another leaves out its verb.

@@ -162,10 +162,19 @@ QString ContradictionText(const TContradiction& c, bool supposed) {
                                               "die %1 holds more than six letters")))
           .arg(c.Die);
     case TKind::DieShort:
+      // The letters left for the die, so that a reader can check them against the words.
+      if (c.Letters == 0) {
+        return (supposed
+                    ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "no letter could go on die %1"))
+                    : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "no letter can go on die %1")))
+            .arg(c.Die);
+      }
       return (supposed
-                  ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
-                                         "die %1 could not get six letters"))
-                  : Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "die %1 cannot get six letters")))
+                  ? Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "only %1 could go on die %2"),
+                       std::popcount(c.Letters))
+                  : Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "only %1 can go on die %2"),
+                       std::popcount(c.Letters)))
+          .arg(LettersText(c.Letters))
           .arg(c.Die);
     case TKind::WordWithoutDie:
       return (supposed ? Tr(QT_TRANSLATE_NOOP("text::ExplanationText",
@@ -300,6 +309,27 @@ QString LinkText(const TStep& link) {
       .arg(ListText(on), QString::number(die), Word(link.Word));
 }
 
+// The last link, which only the contradiction after it rests on: letters or words that fill
+// dice say so alone, "GIFT would fill die 3", and the reader sees the letters they keep off
+// in the contradiction.
+QString LastLinkText(const TStep& link) {
+  switch (link.Rule) {
+    case TRule::TiedDice:
+      return Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 would fill dice %2"),
+                std::popcount(link.Letters))
+          .arg(LettersText(link.Letters), DiceText(link.Dice));
+    case TRule::WordsFillDie: {
+      QStringList words;
+      for (const std::string& word : link.Words) words << Word(word);
+      return Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 would fill die %2"),
+                static_cast<int>(words.size()))
+          .arg(ListText(words), QString::number(DieOf(link.Dice)));
+    }
+    default:
+      return LinkText(link);
+  }
+}
+
 // A link that puts one letter on a die because of its word.
 bool WordPlacement(const TStep& link) {
   return (link.Rule == TRule::LastDie || link.Rule == TRule::OnlyPlaceInWord) &&
@@ -391,7 +421,10 @@ QString ReasonText(const TStep& step) {
       for (std::size_t i = 0; i < step.Chain.size();) {
         const std::size_t end = SameWordEnd(step.Chain, i);
         const bool placement = WordPlacement(step.Chain[i]);
-        chain << (placement ? PlacementsText(step.Chain, i, end, placed) : LinkText(step.Chain[i]));
+        const bool last = end == step.Chain.size();
+        chain << (placement ? PlacementsText(step.Chain, i, end, placed)
+                  : last    ? LastLinkText(step.Chain[i])
+                            : LinkText(step.Chain[i]));
         placed = placement;
         i = end;
       }

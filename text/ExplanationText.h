@@ -12,7 +12,9 @@
 //              not go on dice 3 or 4 (WHIZ) and no letter of SUCH could go on die 2": each link
 //              names the word or the dice it rests on; a placement after a placement leaves out
 //              the verb, placements by one word make one link, and a letter's exclusions from
-//              several dice one group
+//              several dice one group; a last link of letters or words that fill dice says so
+//              alone ("GIFT would fill die 3"), and a die short of letters names those left
+//              ("only A, B, J, M and T could go on die 1")
 
 #include <QString>
 #include <QStringList>

@@ -563,12 +563,26 @@
         <translation>Würfel %1 trägt mehr als sechs Buchstaben</translation>
     </message>
     <message>
-        <source>die %1 could not get six letters</source>
-        <translation>bekäme Würfel %1 keine sechs Buchstaben</translation>
+        <source>no letter could go on die %1</source>
+        <translation>passte kein Buchstabe auf Würfel %1</translation>
     </message>
     <message>
-        <source>die %1 cannot get six letters</source>
-        <translation>Würfel %1 bekommt keine sechs Buchstaben</translation>
+        <source>no letter can go on die %1</source>
+        <translation>kein Buchstabe passt auf Würfel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 could go on die %2</source>
+        <translation>
+            <numerusform>passte nur %1 auf Würfel %2</numerusform>
+            <numerusform>passten nur %1 auf Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 can go on die %2</source>
+        <translation>
+            <numerusform>nur %1 passt auf Würfel %2</numerusform>
+            <numerusform>nur %1 passen auf Würfel %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 would have no letter for die %2</source>
@@ -715,6 +729,13 @@
         <translation>
             <numerusform>füllte %1 Würfel %2</numerusform>
             <numerusform>füllten %1 Würfel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 would fill dice %2</source>
+        <translation>
+            <numerusform>füllte %1 die Würfel %2</numerusform>
+            <numerusform>füllten %1 die Würfel %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
