@@ -333,7 +333,7 @@ class TExplainer {
       if (trial && ChainLength(trial->Chain) <= *trialsFirst_) {
         return {std::move(trial)};
       }
-      next = NextBelowExpert(board, ceiling);
+      next = HardStep(board, ceiling);
     }
     if (next.Step || next.Beyond || ceiling < TLevel::Expert) return next;
     if ((board.Announced & reasoner_.Letters()) == reasoner_.Letters()) return {};
@@ -358,6 +358,13 @@ class TExplainer {
       return {std::move(step)};
     }
     if (ceiling < TLevel::Hard) return {.Beyond = true};
+    return HardStep(board, ceiling);
+  }
+
+  // The first Hard rule that makes progress, where the rules below it make none.
+  TNext HardStep(const TBoard& board, TLevel ceiling) const {
+    TOpen open = board.Open;  // the recorded rules leave it as it is
+    TStep step;
     if (reasoner_.TiedLetters(open, board.On, &step) || reasoner_.TiedDice(open, board.On, &step) ||
         reasoner_.WordsFillDie(open, board.On, &step)) {
       return {std::move(step)};

@@ -65,6 +65,11 @@ QString DiceText(unsigned dice) {
 int DieOf(unsigned dice) { return std::countr_zero(dice) + 1; }
 
 QString Word(const std::string& word) { return QString::fromStdString(word); }
+QStringList WordItems(const std::vector<std::string>& words) {
+  QStringList items;
+  for (const std::string& word : words) items << Word(word);
+  return items;
+}
 
 // A count of faces or letters: a word up to six, digits beyond.
 QString NumberText(int n) {
@@ -229,8 +234,7 @@ QString ExclusionReason(const TStep& link) {
                           std::popcount(link.Letters))
           .arg(LettersText(link.Letters), DiceText(link.Dice));
     case TRule::WordsFillDie: {
-      QStringList words;
-      for (const std::string& word : link.Words) words << Word(word);
+      const QStringList words = WordItems(link.Words);
       return TrInBrackets(QT_TRANSLATE_N_NOOP3("text::ExplanationText", "%1 would fill die %2",
                                                "in brackets"),
                           static_cast<int>(words.size()))
@@ -319,8 +323,7 @@ QString LastLinkText(const TStep& link) {
                 std::popcount(link.Letters))
           .arg(LettersText(link.Letters), DiceText(link.Dice));
     case TRule::WordsFillDie: {
-      QStringList words;
-      for (const std::string& word : link.Words) words << Word(word);
+      const QStringList words = WordItems(link.Words);
       return Tr(QT_TRANSLATE_N_NOOP("text::ExplanationText", "%1 would fill die %2"),
                 static_cast<int>(words.size()))
           .arg(ListText(words), QString::number(DieOf(link.Dice)));
@@ -402,8 +405,7 @@ QString ReasonText(const TStep& step) {
                                   "%1 can only go on dice %2 and fill their %3 free faces"))
           .arg(LettersText(step.Letters), DiceText(step.Dice), NumberText(count));
     case TRule::WordsFillDie: {
-      QStringList words;
-      for (const std::string& word : step.Words) words << Word(word);
+      const QStringList words = WordItems(step.Words);
       if (words.size() == 1) {
         return Tr(QT_TRANSLATE_NOOP("text::ExplanationText", "%2 needs die %1's last face"))
             .arg(QString::number(DieOf(step.Dice)), words.front());
