@@ -286,11 +286,24 @@ std::optional<TReasoner::TFill> TReasoner::FillingWords(const TOpen& open, const
   const int free = FacesPerDie - Bits(placed);
   const TLetterMask unplaced = open[die] & ~placed;
   if (free < 1 || Bits(unplaced) <= free) return std::nullopt;
+  // The words that fill a die depend on its open and placed letters alone, which most rounds of
+  // the rules leave as they were.
+  TFillMemo& memo = fillMemo_[((open[die] * 0x9E3779B1U) ^ placed) >> (32 - FillMemoBits)];
+  if (!memo.Fill || memo.Open != open[die] || memo.Placed != placed) {
+    memo = {.Open = open[die], .Placed = placed, .Fill = FindFillingWords(open[die], placed)};
+  }
+  return *memo.Fill;
+}
+
+std::optional<TReasoner::TFill> TReasoner::FindFillingWords(TLetterMask open,
+                                                            TLetterMask placed) const {
+  const int free = FacesPerDie - Bits(placed);
+  const TLetterMask unplaced = open & ~placed;
   // Each full word's letters open to the die, by their number: after the only place in a word,
   // every full word without a letter on the die has two to four of them.
   needs_.clear();
   for (std::size_t w = 0; w < words_.size(); ++w) {
-    const TLetterMask letters = words_[w] & open[die];
+    const TLetterMask letters = words_[w] & open;
     if (full_[w] && (words_[w] & placed) == 0 && Bits(letters) >= 2) needs_.push_back({letters, w});
   }
   // Fewest letters first, in the order of the words among equals.
@@ -318,7 +331,7 @@ std::optional<TReasoner::TFill> TReasoner::FillingWords(const TOpen& open, const
   };
   if (!search(search, 0, 0)) return std::nullopt;
   for (int i = 0; i < fill.Count; ++i) {
-    fill.Letters |= words_[fill.Words[static_cast<std::size_t>(i)]] & open[die];
+    fill.Letters |= words_[fill.Words[static_cast<std::size_t>(i)]] & open;
   }
   return fill;
 }

@@ -174,6 +174,15 @@ class TReasoner {
     TLetterMask Letters = 0;  // the words' letters open to the die
   };
   std::optional<TFill> FillingWords(const TOpen& open, const TOpen& placed, std::size_t die) const;
+  // The same for a die with `open` letters, `placed` of them placed, a search each time.
+  std::optional<TFill> FindFillingWords(TLetterMask open, TLetterMask placed) const;
+  // FillingWords' answers, by the die's letters: Fill holds one once the entry is taken.
+  struct TFillMemo {
+    TLetterMask Open = 0;
+    TLetterMask Placed = 0;
+    std::optional<std::optional<TFill>> Fill{};
+  };
+  static constexpr int FillMemoBits = 6;
 
   unsigned rules_;
   TLetterMask letters_;
@@ -183,6 +192,7 @@ class TReasoner {
   std::vector<const std::string*> names_;
   std::array<TLetterMask, LetterCount> partners_{};
   mutable std::vector<std::pair<TLetterMask, std::size_t>> needs_;  // FillingWords' scratch
+  mutable std::array<TFillMemo, std::size_t{1} << FillMemoBits> fillMemo_{};
   mutable std::int64_t budget_ = std::numeric_limits<std::int64_t>::max();
 };
 
