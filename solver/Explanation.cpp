@@ -34,7 +34,8 @@ constexpr int ClaimSlots = LetterCount * DieCount;
 constexpr int ChainBase = 1 << 24;
 // The candidates after the first refuted one whose chains are written to find the shortest.
 constexpr int ChainLooks = 12;
-// The same for a trial that goes before the Hard rules.
+// The same for a trial that goes before the Hard rules: none, its refutation is bounded
+// already, and a look costs a chain written for every candidate.
 constexpr int FirstChainLooks = 0;
 // About the words of a link that places a letter, and of one that keeps letters off dice
 // without the letters and the words it names.
@@ -50,9 +51,9 @@ constexpr std::size_t OtherReasonLength = 6;
 // written in full to keep the shortest to read.
 constexpr std::size_t Finalists = 2;
 // The longest chains (ChainLength) of the trials that, in the explanations of an Expert puzzle
-// written in full, go before the Hard rules: each finalist is written under each limit, and the
-// shortest to read kept. A trial of a short chain can replace a Hard step's exclusions and the
-// steps that cite them; one of a longer chain, a few such steps at once.
+// written in full, go before the Hard rules: each finalist is written in the rules' order and
+// under each limit, and the shortest to read kept. A trial of a short chain can replace a Hard
+// step's exclusions and the steps that cite them; one of a longer chain, a few such steps at once.
 constexpr std::array<std::size_t, 2> TrialsFirst = {10, 60};
 // How much heavier than the lightest run at the lowest level a run may grow before it stops, in
 // percent: the finalists come from the runs that finish.
@@ -914,10 +915,11 @@ TExplanation Explain(const TPuzzle& puzzle) {
   for (const TRun& run : runs) improved.push_back(run.Start);
   if (improved.empty()) return once(starts.front(), Renamed(*solution, starts.front()));
   // The lightest few written in full: the one shortest to read of those that keep the lightest
-  // one's level (the lightest among equals). An Expert puzzle's are written with trials of
+  // one's level (the lightest among equals). An Expert puzzle's are also written with trials of
   // short chains before the Hard rules, under each limit of TrialsFirst.
   std::vector<std::optional<std::size_t>> orders = {std::nullopt};
-  if (best->Level == TLevel::Expert) orders.assign(TrialsFirst.begin(), TrialsFirst.end());
+  if (best->Level == TLevel::Expert)
+    orders.insert(orders.end(), TrialsFirst.begin(), TrialsFirst.end());
   std::optional<TExplanation> chosen;
   std::size_t shortest = 0;
   for (std::size_t k = 0; k < Finalists && k < improved.size(); ++k) {

@@ -67,10 +67,10 @@
 // lightest steps (a trial weighs most, a placement that completes its word least; the first in
 // the order of promise, StartingWordOrder, among equals) are written in full, chains and all,
 // and the one shorter to read is kept, the lightest among equals, and only where its level is
-// the lightest one's. An Expert puzzle's are written with a trial before the Hard rules where
-// the trial's chain is short, under each of two limits on its length, and the shortest to read
-// of the four kept: such a trial can take the place of a Hard step's exclusions and of the steps
-// that cite them. Other puzzles are explained from the first full word in that order.
+// the lightest one's. An Expert puzzle's are also written with a trial before the Hard rules
+// where the trial's chain is short, under each of two limits on its length, and the shortest to
+// read of the six kept: such a trial can take the place of a Hard step's exclusions and of the
+// steps that cite them. Other puzzles are explained from the first full word in that order.
 //
 // Worked example, the built-in words (level Easy, 21 steps):
 //   1. T on die 1, I on die 2, L on die 3, E on die 4: TILE names the dice
@@ -126,14 +126,14 @@ struct TContradiction {
     DiceOverfull,      // Letters can only go on Dice, which have fewer free faces than Letters
   };
   TKind Kind = TKind::LetterWithoutDie;
-  char Letter = 0;          // where the kind names a letter
-  int Die = 0;              // where the kind names a die (1..4)
-  std::string Word{};       // where the kind names a word
+  char Letter = 0;     // where the kind names a letter
+  int Die = 0;         // where the kind names a die (1..4)
+  std::string Word{};  // where the kind names a word
   // DiceOverfull: the letters not yet placed that can only go on Dice; DieShort: the letters
   // open to Die, those placed on it among them.
   TLetterMask Letters = 0;
-  unsigned Dice = 0;        // DiceOverfull: the dice, bit d - 1 for die d
-  int FreeFaces = 0;        // DiceOverfull: the faces of Dice not yet taken by placed letters
+  unsigned Dice = 0;  // DiceOverfull: the dice, bit d - 1 for die d
+  int FreeFaces = 0;  // DiceOverfull: the faces of Dice not yet taken by placed letters
   bool operator==(const TContradiction&) const = default;
 };
 

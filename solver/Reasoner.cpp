@@ -166,6 +166,7 @@ TReasoner::TReasoner(const TPuzzle& puzzle, unsigned rules)
   }
   for (int n = 0; n < LetterCount; ++n) partners_[static_cast<std::size_t>(n)] &= ~BitOf(n);
   needs_.reserve(words_.size());
+  fillMemo_.resize(std::size_t{1} << FillMemoBits);
 }
 
 bool TReasoner::Settle(TOpen& open, const TOpen& placed) const {
@@ -355,17 +356,29 @@ std::optional<TContradiction> TReasoner::Check(const TOpen& open) const {
           .Kind = TKind::DieShort, .Die = d, .Letters = open[static_cast<std::size_t>(d - 1)]};
     }
   }
+  // Per word, the dice a full word has no letter for and those with two of its letters; the
+  // first such die names the contradiction. Two letters on one die need two placed.
+  const TLetterMask placedAny = OnDice(placed, AllDice);
   for (std::size_t w = 0; w < words_.size(); ++w) {
-    for (int d = 1; d <= DieCount; ++d) {
-      const auto die = static_cast<std::size_t>(d - 1);
-      if (full_[w] && (words_[w] & open[die]) == 0) {
-        return TContradiction{.Kind = TKind::WordWithoutDie, .Die = d, .Word = Name(w)};
-      }
-      const TLetterMask on = words_[w] & placed[die];
-      if (on != 0 && !OneBit(on)) {
-        return TContradiction{.Kind = TKind::WordOnOneDie, .Die = d, .Word = Name(w)};
+    unsigned without = 0;
+    unsigned doubled = 0;
+    for (std::size_t die = 0; die < DieCount; ++die) {
+      if (full_[w] && (words_[w] & open[die]) == 0) without |= 1U << die;
+    }
+    const TLetterMask wordPlaced = words_[w] & placedAny;
+    if (wordPlaced != 0 && !OneBit(wordPlaced)) {
+      for (std::size_t die = 0; die < DieCount; ++die) {
+        const TLetterMask on = words_[w] & placed[die];
+        if (on != 0 && !OneBit(on)) doubled |= 1U << die;
       }
     }
+    const unsigned dice = without | doubled;
+    if (dice == 0) continue;
+    const unsigned first = dice & (~dice + 1);
+    return TContradiction{
+        .Kind = (without & first) != 0 ? TKind::WordWithoutDie : TKind::WordOnOneDie,
+        .Die = DieOfBit(first),
+        .Word = Name(w)};
   }
   const TLetterMask unplaced = Unplaced(open);
   for (unsigned pair : DicePairs) {

@@ -182,7 +182,7 @@ class TReasoner {
     TLetterMask Placed = 0;
     std::optional<std::optional<TFill>> Fill{};
   };
-  static constexpr int FillMemoBits = 6;
+  static constexpr int FillMemoBits = 10;
 
   unsigned rules_;
   TLetterMask letters_;
@@ -192,7 +192,7 @@ class TReasoner {
   std::vector<const std::string*> names_;
   std::array<TLetterMask, LetterCount> partners_{};
   mutable std::vector<std::pair<TLetterMask, std::size_t>> needs_;  // FillingWords' scratch
-  mutable std::array<TFillMemo, std::size_t{1} << FillMemoBits> fillMemo_{};
+  mutable std::vector<TFillMemo> fillMemo_;
   mutable std::int64_t budget_ = std::numeric_limits<std::int64_t>::max();
 };
 

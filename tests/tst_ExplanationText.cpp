@@ -83,36 +83,36 @@ class TestExplanationText : public QObject {
         Explain(CheckPuzzle("FRSQ YHKR VRXY UNTO MEJD MEAU XQFW JQOP BUSH TGWI CMGO").Puzzle);
     const QStringList expected = {
         "1. M on die 1, E on die 2, A on die 3, U on die 4: MEAU names the dice",
-        "2. J on die 4: if J were on die 3, O would be on die 2 (UNTO), K, R, V and Y could not "
-        "go on die 3 (UNTO, CMGO, XQFW and BUSH would fill die 3), H would be on die 3 (YHKR), "
-        "F on die 3 (FRSQ) and VRXY would have no letter for die 3",
-        "3. D on die 3: completes MEJD",
-        "4. O on die 3: if O were on die 2, UNTO, JQOP, CMGO and BUSH would fill die 3 and VRXY "
-        "would have no letter for die 3",
-        "5. Q on die 2: if Q were on die 1, P would be on die 2 (JQOP), K, R, V and Y could not "
-        "go on die 2 (UNTO, CMGO, XQFW and BUSH would fill die 2), H would be on die 2 (YHKR), "
-        "S on die 3 (BUSH), R on die 4 and F on die 2 (FRSQ) and VRXY would have no letter for "
-        "die 2",
-        "6. P on die 1: completes JQOP",
-        "7. R not on die 4: if R were on die 4, W would be on die 4 (XQFW) and only C, J, R, U "
-        "and W could go on die 4",
-        "8. F on die 4: FRSQ has no other letter for it",
-        "9. W on die 3: if W were on die 1, X would be on die 3 (XQFW), R on die 1 and S on die "
-        "3 (FRSQ), H on die 2 (BUSH), T on die 2 (UNTO), G on die 4 and I on die 3 (TGWI) and "
+        "2. O on die 3: if O were on die 2, F, K, Q and W could not go on die 3 (UNTO, MEJD, "
+        "CMGO, BUSH and VRXY would fill die 3), X would be on die 3 (XQFW), S on die 3 (FRSQ) and "
         "YHKR would have no letter for die 3",
-        "10. X on die 1: completes XQFW",
-        "11. R on die 3: FRSQ keeps it off dice 2 and 4, VRXY off die 1",
-        "12. S on die 1: completes FRSQ",
-        "13. H on die 2: BUSH keeps it off dice 1 and 4, YHKR off die 3",
-        "14. B on die 3: completes BUSH",
-        "15. Y on die 4: YHKR keeps it off dice 2 and 3, VRXY off die 1",
-        "16. K on die 1: completes YHKR",
-        "17. V on die 2: completes VRXY",
-        "18. G on die 2: if G were on die 4, only F, G, J, U and Y could go on die 4",
-        "19. C on die 4: completes CMGO",
-        "20. T on die 1: UNTO keeps it off dice 3 and 4, TGWI off die 2",
-        "21. I on die 4: completes TGWI",
-        "22. N on die 2: completes UNTO",
+        "3. J on die 4: MEJD keeps it off dice 1 and 2, JQOP off die 3",
+        "4. D on die 3: completes MEJD",
+        "5. F not on die 2, I not on die 2, K not on die 2: UNTO, JQOP, CMGO, BUSH and VRXY fill "
+        "die 2",
+        "6. F not on die 3, K not on die 3: TGWI, BUSH and VRXY fill die 3",
+        "7. F on die 4: if F were on die 1, Q would be on die 2 (JQOP), S on die 3 and R on die 4 "
+        "(FRSQ), K on die 1 and H on die 2 (YHKR) and VRXY would have two letters on die 3",
+        "8. H not on die 3: if H were on die 3, FRSQ would have no letter for die 3",
+        "9. I not on die 3: YHKR, XQFW and BUSH fill die 3",
+        "10. W on die 3: TGWI has no other letter for it",
+        "11. H on die 2: if H were on die 1, K would be on die 4 (YHKR), Q on die 1 (FRSQ), X on "
+        "die 2 (XQFW) and YHKR would have no letter for die 2",
+        "12. Q on die 2: FRSQ has no other letter for it",
+        "13. P on die 1: completes JQOP",
+        "14. X on die 1: completes XQFW",
+        "15. R on die 3: FRSQ keeps it off dice 2 and 4, VRXY off die 1",
+        "16. S on die 1: completes FRSQ",
+        "17. B on die 3: completes BUSH",
+        "18. Y on die 4: YHKR keeps it off dice 2 and 3, VRXY off die 1",
+        "19. K on die 1: completes YHKR",
+        "20. V on die 2: completes VRXY",
+        "21. I not on die 1: UNTO needs die 1's last face",
+        "22. I on die 4: TGWI keeps it off die 3, step 21 off die 1, step 5 off die 2",
+        "23. G on die 2: TGWI keeps it off dice 3 and 4, CMGO off die 1",
+        "24. C on die 4: completes CMGO",
+        "25. T on die 1: completes TGWI",
+        "26. N on die 2: completes UNTO",
         "Solved: 1 = KMPSTX, 2 = EGHNQV, 3 = ABDORW, 4 = CFIJUY",
     };
     QCOMPARE(text::ExplanationLines(explanation), expected);
