@@ -32,11 +32,10 @@ namespace {
 constexpr const char* FreeLettersPuzzle =
     "without: Q X\n"
     "BITE BREW CLAY FLEW HELM JUMP JURY MUTE NIGH POST RAGE TILE TREK TROD ZERO";
-// One letter in every word: the step of its partners rules 20 letters off its die, the longest
-// step a puzzle can make.
-// An Expert puzzle whose trial makes a step of some 280 characters.
+// A made Expert puzzle whose trial makes a step of some 460 characters, the longest of 200
+// made ones.
 constexpr const char* LongestStepPuzzle =
-    "MEND DEBT YUPS PLUS CHAT FINS WAIL QUAY VAIN RAZE EXIT MUCK JERK";
+    "QUIP TING VETO BLIP CLAN FLEX HUED FAST NARY OAKS DAWN JOYS";
 
 QStringList Lines(const QListWidget& list) {
   QStringList lines;
